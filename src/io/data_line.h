@@ -1,0 +1,42 @@
+#ifndef VORNET_IO_DATA_LINE_H_
+#define VORNET_IO_DATA_LINE_H_
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vornet::io {
+
+// One data line of a text data file, cut into its items:
+//   <first> <second> [<quadrant>] <L|P> [<comment>] [{<item record>}]
+// The angle texts may carry "." or "," as decimal separator; the quadrant
+// may be written swapped ("EN") or doubled ("NN") in any case.
+struct DataLine {
+  std::string record;                 // item 0: text between the braces
+  std::vector<std::string> items;     // items 1, 2, ...: the tokens
+  bool strike_dip = false;            // a quadrant token stands at item 3
+  std::string first;                  // item 1
+  std::string second;                 // item 2
+  std::string quadrant;               // canonical word ("NE"), strike/dip only
+  char type_letter = 'L';             // 'L' or 'P', in capitals
+  std::string comment;                // item 4 (5 for strike/dip), or ""
+};
+
+// Digits with at most one "." or "," in all; the first character may be a
+// sign. The empty token is not a number token.
+bool IsNumberToken(std::string_view token);
+
+// Cuts a text-file line into items and decides whether it is a data line.
+// Returns nullopt for every other line (those become global comment
+// lines). Whether a strike/dip line without record is acceptable under the
+// current "Data type" preference is the reader's decision.
+std::optional<DataLine> ParseDataLine(std::string_view line);
+
+// Trims characters up to and including the space (control characters and
+// spaces) from both ends, as every text field of the files is trimmed.
+std::string_view TrimText(std::string_view text);
+
+}  // namespace vornet::io
+
+#endif  // VORNET_IO_DATA_LINE_H_
