@@ -21,18 +21,21 @@ class PathSink {
 // Half great circle in the displayed hemisphere of the plane with the
 // given pole (pole rho and 180 - pole rho give the same curve). n below 5
 // becomes 5, an even n becomes n + 1; n + 1 points are issued.
-void TraceGreatCircle(PathSink& sink, Projection projection, int n,
-                      bool solid, Direction pole);
+void TraceGreatCircle(PathSink& sink, Projection projection, int n, bool solid,
+                      Direction pole);
 
 // The part in the displayed hemisphere of the small circle of opening
-// `opening_deg` about `axis`. `n` is the segment count per half circle;
-// export rendering doubles it.
+// `opening_deg` about `axis` (an axis rho above 90 is taken as 180 - rho,
+// i.e. `axis` is in display coordinates). `n` is the segment count per
+// half circle; export rendering doubles it, and each half has at least
+// 12 segments. A solid curve leaving the primitive ends on it (radius 1).
 void TraceSmallCircle(PathSink& sink, Projection projection,
                       bool export_rendering, int n, bool solid,
                       double opening_deg, Direction axis);
 
 // The shorter great-circle arc from `second` to `first`, both within the
-// displayed hemisphere; `n` segments per 180 degrees of arc.
+// displayed hemisphere; `n` segments per 180 degrees of arc (at least one
+// segment, so that coincident points give one zero-length step).
 void TraceArc(PathSink& sink, Projection projection, int n, bool solid,
               Direction first, Direction second);
 

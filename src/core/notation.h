@@ -61,8 +61,13 @@ struct NormalizedEntry {
   std::string dip_dir;
 };
 
-// Normalises and validates an entry for its notation. On refusal the
-// Status carries the exact message text (lines separated by "\r").
+// Normalises and validates an entry for its notation. On refusal
+// (StatusCode::kRefused) the Status carries the exact message text (lines
+// separated by "\r") and `out` is left as it was. A quadrant written as a
+// file token ("en", "NN") is taken in its canonical form. A second value
+// beyond the field range -180..180 is first taken as the same angle in
+// [-180, 180), so that the stored dip or plunge is always in [0, 90].
+// A null `out` or a non-finite value gives kInvalidArgument.
 Status NormalizeEntry(const EntryInput& input, NormalizedEntry* out);
 
 }  // namespace vornet::core

@@ -7,9 +7,11 @@
 namespace vornet::core {
 
 // Reads a decimal number as the numeric input fields accept it: optional
-// surrounding spaces, an optional sign, digits with at most one decimal
-// separator ("." or ","), and at least one digit. No exponents, no "nan"
-// or "inf", no second sign. Results that overflow a double are refused.
+// surrounding spaces (' ' only), an optional sign, digits with at most one
+// decimal separator ("." or ","), and at least one digit. No exponents, no
+// "nan" or "inf", no second sign. Results that overflow a double are
+// refused; a value too small for a double reads as 0, and "-0" as +0.
+// Correctly rounded and independent of the process locale.
 std::optional<double> ParseDecimal(std::string_view text);
 
 // Reads a number as stored in table cells ("." only, surrounding spaces

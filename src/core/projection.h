@@ -17,19 +17,21 @@ enum class Projection {
 // Which hemisphere a stereogram shows.
 enum class Hemisphere { kLower, kUpper, kUpperLower };
 
-// Chart radius of the centre distance theta (radians); theta < 0 gives 0.
+// Chart radius of the centre distance theta (radians); theta < 0 and
+// non-finite theta give 0.
 double ProjectedRadius(Projection projection, double theta_rad);
 double ProjectedRadiusDeg(Projection projection, double theta_deg);
 
-// Centre distance of a chart radius; r < 0 gives 0. Radii above 1 are
+// Centre distance of a chart radius; r < 0 and NaN give 0. Radii above 1 are
 // valid (the density grid passes up to 1.1); no caller passes more than
 // sqrt(2), and larger radii are clamped to the domain of the inverse.
-double AngleFromRadius(Projection projection, double radius);      // radians
-double AngleFromRadiusDeg(Projection projection, double radius);   // degrees
+double AngleFromRadius(Projection projection, double radius);     // radians
+double AngleFromRadiusDeg(Projection projection, double radius);  // degrees
 
-// Chart point (angle in degrees, radius) to the direction it shows: the
-// centre distance becomes rho in the upper and upper-and-lower views and
-// 180 - rho in the lower view.
+// Chart point (angle in degrees, radius) to the direction it shows: phi is
+// the chart angle as given (a non-finite angle gives 0); the centre
+// distance theta becomes rho in the upper and upper-and-lower views and
+// rho = 180 - theta in the lower view.
 Direction ChartPointToDirection(double chart_angle, double radius,
                                 Projection projection, Hemisphere hemisphere);
 

@@ -16,10 +16,15 @@ inline constexpr Colour kGreen = 0x0000FF00;
 inline constexpr Colour kBlue = 0x00FF0000;
 
 inline constexpr int RedOf(Colour c) { return static_cast<int>(c & 0xFF); }
-inline constexpr int GreenOf(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
-inline constexpr int BlueOf(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
+inline constexpr int GreenOf(Colour c) {
+  return static_cast<int>((c >> 8) & 0xFF);
+}
+inline constexpr int BlueOf(Colour c) {
+  return static_cast<int>((c >> 16) & 0xFF);
+}
 inline constexpr Colour RgbColour(int r, int g, int b) {
-  return static_cast<Colour>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+  return static_cast<Colour>((r & 0xFF) | ((g & 0xFF) << 8) |
+                             ((b & 0xFF) << 16));
 }
 
 // Each of the three 8-bit channels becomes trunc(base + (colour - base) f),
@@ -27,7 +32,9 @@ inline constexpr Colour RgbColour(int r, int g, int b) {
 Colour MixColour(Colour base, Colour colour, double f);
 
 // The pale form of a colour: half-way to white.
-inline Colour PaleColour(Colour colour) { return MixColour(kWhite, colour, 0.5); }
+inline Colour PaleColour(Colour colour) {
+  return MixColour(kWhite, colour, 0.5);
+}
 
 }  // namespace vornet::render
 

@@ -18,17 +18,17 @@ namespace vornet::render {
 // value, always copied whole. Its hexadecimal text form is the `M` value
 // of the item record.
 struct Mark {
-  std::uint8_t symbol = 1;        // 0..14, see DrawMark
-  std::uint8_t item_type = 0;     // 0 Linear, 1 Planar
+  std::uint8_t symbol = 1;     // 0..14, see DrawMark
+  std::uint8_t item_type = 0;  // 0 Linear, 1 Planar
   Colour fill_colour = kBlack;
   Colour line_colour = kBlack;
-  std::int32_t size = 4;          // size index 0..16; 4 = "Std."
-  std::int32_t border = 0;        // 0 light, 1 medium, 2 bold
-  bool vector = false;            // draw a vector (Linear items only)
-  std::int32_t vector_kind = 0;   // 0 plain, 1 normal, 2 reverse displacement
+  std::int32_t size = 4;         // size index 0..16; 4 = "Std."
+  std::int32_t border = 0;       // 0 light, 1 medium, 2 bold
+  bool vector = false;           // draw a vector (Linear items only)
+  std::int32_t vector_kind = 0;  // 0 plain, 1 normal, 2 reverse displacement
   Colour vector_colour = kBlue;
-  std::int32_t vector_size = 0;   // 0 small, 1 med., 2 large
-  bool circles = false;           // at least one circle is set
+  std::int32_t vector_size = 0;  // 0 small, 1 med., 2 large
+  bool circles = false;          // at least one circle is set
   // Entry k (1..89): small circle of opening k degrees about the item;
   // entry 90: the great circle. Entry 0 is unused.
   std::array<bool, 91> circle_set{};

@@ -1,0 +1,208 @@
+#include "document/table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vornet::document {
+namespace {
+
+// Texts of one column, top to bottom.
+std::vector<std::string> ColumnTexts(const Table& table, int column) {
+  std::vector<std::string> texts;
+  for (int row = 1; row <= table.row_count(); ++row) {
+    texts.push_back(table.Cell(row, column));
+  }
+  return texts;
+}
+
+// A table whose comment column names each row in insertion order.
+Table TableWithComments(const std::vector<std::string>& comments) {
+  Table table;
+  for (const std::string& comment : comments) {
+    table.SetCell(table.AppendRow(), Table::kCommentColumn, comment);
+  }
+  return table;
+}
+
+TEST(Table, NewTableHasTheSixShownColumns) {
+  Table table;
+  EXPECT_EQ(table.column_count(), 6);
+  EXPECT_EQ(table.row_count(), 0);
+  EXPECT_EQ(table.sort_column(), -1);
+  const std::vector<std::string> headers = {
+      "", "No:", "Azimut:", "Dip/Plunge:", "Type:", "Mark:", "Comment:"};
+  for (int column = 0; column <= 6; ++column) {
+    EXPECT_EQ(table.Header(column), headers[static_cast<size_t>(column)]);
+  }
+  EXPECT_EQ(table.ColumnWidths(), (std::vector<int>{59, 62, 65, 69, 73, 195}));
+
+  table.set_header_notation(core::Notation::kPoleDistance);
+  EXPECT_EQ(table.Header(2), "Phi:");
+  EXPECT_EQ(table.Header(3), "Rho:");
+  table.set_header_notation(core::Notation::kStrikeDip);
+  EXPECT_EQ(table.Header(2), "Azimut:");
+  EXPECT_EQ(table.Header(3), "Dip/Plunge:");
+}
+
+TEST(Table, CellsKeepTheirLimitsAndColumnOneStoresNothing) {
+  Table table;
+  const int row = table.AppendRow();
+  EXPECT_EQ(row, 1);
+  table.SetCell(row, Table::kNumberColumn, "1:");
+  EXPECT_EQ(table.Cell(row, Table::kNumberColumn), "");
+  table.SetCell(row, Table::kCommentColumn, std::string(300, 'c'));
+  EXPECT_EQ(table.Cell(row, Table::kCommentColumn), std::string(255, 'c'));
+
+  // Out-of-range numbers read empty and write nothing.
+  table.SetCell(2, 2, "x");
+  table.SetCell(row, 7, "x");
+  EXPECT_EQ(table.Cell(0, 2), "");
+  EXPECT_EQ(table.Cell(row, 7), "");
+  EXPECT_EQ(table.Cell(row, -1), "");
+  EXPECT_EQ(table.RowCells(row).size(), 7u);
+}
+
+TEST(Table, InsertAndDeleteRenumberRows) {
+  Table table = TableWithComments({"a", "b", "c"});
+  EXPECT_EQ(table.InsertRow(2), 2);
+  table.SetCell(2, Table::kCommentColumn, "new");
+  EXPECT_EQ(ColumnTexts(table, 6),
+            (std::vector<std::string>{"a", "new", "b", "c"}));
+  EXPECT_EQ(table.InsertRow(5), 5);  // R + 1 appends
+  EXPECT_EQ(table.InsertRow(7), 0);
+  EXPECT_EQ(table.InsertRow(0), 0);
+  EXPECT_TRUE(table.DeleteRow(5));
+  EXPECT_TRUE(table.DeleteRow(1));
+  EXPECT_FALSE(table.DeleteRow(4));
+  EXPECT_EQ(ColumnTexts(table, 6), (std::vector<std::string>{"new", "b", "c"}));
+}
+
+TEST(Table, SelectionFlags) {
+  Table table = TableWithComments({"a", "b", "c", "d"});
+  EXPECT_EQ(table.FirstSelectedRow(), 0);
+  table.SetSelected(3, true);
+  table.SetSelected(2, true);
+  EXPECT_EQ(table.FirstSelectedRow(), 2);
+  EXPECT_EQ(table.SelectedCount(), 2);
+  table.InvertSelection();
+  EXPECT_TRUE(table.IsSelected(1));
+  EXPECT_FALSE(table.IsSelected(2));
+  EXPECT_EQ(table.DeleteSelectedRows(), 2);  // rows a and d
+  EXPECT_EQ(ColumnTexts(table, 6), (std::vector<std::string>{"b", "c"}));
+  EXPECT_EQ(table.SelectedCount(), 0);
+  table.SelectAll();
+  EXPECT_EQ(table.SelectedCount(), 2);
+  table.ClearSelection();
+  EXPECT_EQ(table.FirstSelectedRow(), 0);
+  EXPECT_FALSE(table.IsSelected(9));
+}
+
+TEST(Table, SortIsStableInBothDirectionsAndUnsortRestores) {
+  // Column 2 holds angle texts; column 6 tells the rows apart.
+  Table table;
+  const struct {
+    const char* angle;
+    const char* name;
+  } rows[] = {{" 45.50", "r1"},
+              {"123.46", "r2"},
+              {"  5.00", "r3"},
+              {" 45.50", "r4"},
+              {"  5.00", "r5"}};
+  for (const auto& r : rows) {
+    const int row = table.AppendRow();
+    table.SetCell(row, 2, r.angle);
+    table.SetCell(row, 6, r.name);
+  }
+  table.Sort(2, false);
+  EXPECT_EQ(table.sort_column(), 2);
+  EXPECT_FALSE(table.sort_descending());
+  EXPECT_EQ(ColumnTexts(table, 6),
+            (std::vector<std::string>{"r3", "r5", "r1", "r4", "r2"}));
+  table.Sort(2, true);
+  EXPECT_TRUE(table.sort_descending());
+  EXPECT_EQ(ColumnTexts(table, 6),
+            (std::vector<std::string>{"r2", "r1", "r4", "r3", "r5"}));
+  table.Unsort();
+  EXPECT_EQ(table.sort_column(), -1);
+  EXPECT_EQ(ColumnTexts(table, 6),
+            (std::vector<std::string>{"r1", "r2", "r3", "r4", "r5"}));
+  table.Sort(9, false);  // no such column: nothing happens
+  EXPECT_EQ(table.sort_column(), -1);
+}
+
+TEST(Table, SortFoldsLetterCase) {
+  Table table = TableWithComments({"beta", "Alpha", "alpha", "Gamma"});
+  table.Sort(6, false);
+  EXPECT_EQ(ColumnTexts(table, 6),
+            (std::vector<std::string>{"Alpha", "alpha", "beta", "Gamma"}));
+}
+
+TEST(Table, InsertedRowTakesItsPlaceInInsertionOrder) {
+  // Unsorted: inserting and unsorting must not move anything.
+  Table table = TableWithComments({"a", "b", "c"});
+  table.SetCell(table.InsertRow(1), 6, "first");
+  table.Unsort();
+  EXPECT_EQ(ColumnTexts(table, 6),
+            (std::vector<std::string>{"first", "a", "b", "c"}));
+
+  // Sorted: the new row goes before the row it was inserted before, in
+  // insertion order as well ("z" lands before "b").
+  table = TableWithComments({"c", "a", "b"});
+  table.Sort(6, false);  // a b c
+  table.SetCell(table.InsertRow(2), 6, "z");
+  EXPECT_EQ(ColumnTexts(table, 6),
+            (std::vector<std::string>{"a", "z", "b", "c"}));
+  table.SetCell(table.AppendRow(), 6, "last");
+  table.Unsort();
+  EXPECT_EQ(ColumnTexts(table, 6),
+            (std::vector<std::string>{"c", "a", "z", "b", "last"}));
+}
+
+TEST(Table, ExtraColumnsAddMoveAndCut) {
+  Table table = TableWithComments({"a", "b"});
+  ExtraColumn size{"Size:", " ;large;small", false, 150};
+  EXPECT_EQ(table.AddExtraColumn(size), 7);
+  EXPECT_EQ(table.AddExtraColumn({"Locality:", "here", true, 120}), 8);
+  EXPECT_EQ(table.column_count(), 8);
+  EXPECT_EQ(table.Cell(1, 7), "");  // existing rows get empty cells
+  EXPECT_EQ(table.Header(7), "Size:");
+  EXPECT_EQ(table.column_width(8), 120);
+  table.SetCell(1, 7, "large");
+  table.SetCell(1, 8, "quarry");
+
+  // Deleting the first moves the second, with width, flag and cells.
+  EXPECT_TRUE(table.DeleteExtraColumn(7));
+  EXPECT_EQ(table.column_count(), 7);
+  EXPECT_EQ(table.extra_column(7),
+            (ExtraColumn{"Locality:", "here", true, 120}));
+  EXPECT_EQ(table.Cell(1, 7), "quarry");
+  EXPECT_FALSE(table.DeleteExtraColumn(6));
+  EXPECT_FALSE(table.DeleteExtraColumn(8));
+
+  table.SetExtraColumn(
+      7, {std::string(60, 'h'), std::string(90, 'v'), false, 100});
+  EXPECT_EQ(table.Header(7), std::string(50, 'h'));
+  EXPECT_EQ(table.extra_column(7).value_list, std::string(80, 'v'));
+
+  table.SetColumnCount(9);
+  EXPECT_EQ(table.column_count(), 9);
+  EXPECT_EQ(table.column_width(9), kDefaultExtraColumnWidth);
+  EXPECT_EQ(table.RowCells(2).size(), 10u);
+  table.SetColumnCount(3);  // never below the six shown columns
+  EXPECT_EQ(table.column_count(), 6);
+  EXPECT_EQ(table.RowCells(1).size(), 7u);
+}
+
+TEST(Table, LayoutStretchesTheCommentColumn) {
+  Table table;
+  table.AddExtraColumn({"Size:", " ", false, 100});
+  // 800 - 328 - 100 - 1 - 7 columns - 16 - 8 = 340
+  const CommentColumnLayout layout = table.LayoutColumns(800, true);
+  EXPECT_EQ(layout.width, 340);
+  EXPECT_EQ(table.column_width(6), 340);
+}
+
+}  // namespace
+}  // namespace vornet::document
