@@ -14,6 +14,7 @@ namespace vornet::cli {
 // "-h" anywhere prints the command's usage on `out` and returns 0.
 using CommandArgs = std::span<const std::string>;
 
+int RunConvertCommand(CommandArgs args, std::ostream& out, std::ostream& err);
 int RunDecodeCommand(CommandArgs args, std::ostream& out, std::ostream& err);
 int RunMarksCommand(CommandArgs args, std::ostream& out, std::ostream& err);
 

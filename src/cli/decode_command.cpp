@@ -1,23 +1,19 @@
-// vornet-cli decode: a text data file read line by line as the text reader
-// does, each item added through the Add rules, then every row decoded.
+// vornet-cli decode: a project file or text data file read as the Open
+// command reads it (text lines added through the Add rules), then every
+// row decoded.
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "cli/commands.h"
 #include "cli/json.h"
 #include "core/projection.h"
 #include "document/comment_cell.h"
 #include "document/decode_item.h"
-#include "document/item_entry.h"
+#include "document/preferences.h"
+#include "document/project.h"
 #include "document/table.h"
-#include "io/codepage.h"
-#include "io/data_line.h"
-#include "io/text_line_entry.h"
+#include "io/data_file.h"
 #include "render/mark.h"
 
 namespace vornet::cli {
@@ -26,11 +22,12 @@ namespace {
 constexpr char kDecodeUsage[] =
     "Usage: vornet-cli decode FILE [--json] [--pole-distance]\n"
     "\n"
-    "Reads a text data file and prints one line per item: row number, item\n"
-    "record, type, phi and rho (degrees, 6 decimals), separated by TABs.\n"
-    "Lines that are not data are skipped (they are the file's global\n"
-    "comment); refused lines are reported on standard error with their line\n"
-    "number and the run goes on.\n"
+    "Reads a project file (extension .VNT in any letter case) or a text data\n"
+    "file and prints one line per item: row number, item record, type, phi\n"
+    "and rho (degrees, 6 decimals), separated by TABs. Text lines that are\n"
+    "not data are skipped (they are the file's global comment); refused\n"
+    "lines are reported on standard error with their line number and the\n"
+    "run goes on.\n"
     "\n"
     "Options:\n"
     "  --json            print a JSON array of objects with the keys row,\n"
@@ -56,14 +53,6 @@ std::string FormatDegrees(double value) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.6f", value);
   return buffer;
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) lines.push_back(line);
-  return lines;
 }
 
 }  // namespace
@@ -99,36 +88,27 @@ int RunDecodeCommand(CommandArgs args, std::ostream& out, std::ostream& err) {
     return 2;
   }
 
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    err << "vornet-cli decode: " << path << ": File access error!\n";
+  document::Preferences preferences;
+  preferences.default_input = pole_distance ? 1 : 0;
+  const render::Mark default_mark = render::DefaultMark();
+  document::Project project;
+  const io::ReadReport read =
+      io::ReadDataFile(project, path, preferences, default_mark);
+  if (!read.status.ok()) {
+    err << "vornet-cli decode: " << path << ": "
+        << OneLine(read.status.message()) << "\n";
     return 1;
   }
-  const std::string bytes((std::istreambuf_iterator<char>(in)),
-                          std::istreambuf_iterator<char>());
-
-  const render::Mark default_mark = render::DefaultMark();
-  document::Table table;
-  io::ReaderPanel panel{default_mark, core::ItemType::kLinear};
-  const std::vector<std::string> lines =
-      SplitLines(io::DecodeTextFileBytes(bytes));
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const std::optional<io::DataLine> line = io::ParseDataLine(lines[i]);
-    if (!line) continue;
-    const io::TextLineEntry loaded =
-        io::EntryFromDataLine(*line, pole_distance, default_mark, panel);
-    core::Status status = loaded.status;
-    if (status.ok()) {
-      const document::AppendedItemRow added =
-          document::AppendItemRow(table, loaded.entry);
-      status = added.status;
-      if (status.ok()) panel.current_mark = added.mark;
-    }
-    if (!status.ok()) {
-      err << path << ":" << (i + 1) << ": " << OneLine(status.message())
-          << "\n";
-    }
+  if (read.not_a_project_file) {
+    err << "vornet-cli decode: " << path
+        << ": not a Vornet project file (its first line is not \"Vornet\")\n";
+    return 1;
   }
+  for (const io::LineProblem& problem : read.refused_lines) {
+    err << path << ":" << problem.line_number << ": "
+        << OneLine(problem.message) << "\n";
+  }
+  const document::Table& table = project.table;
 
   JsonArrayWriter writer(out);
   int exit_code = 0;
@@ -151,8 +131,7 @@ int RunDecodeCommand(CommandArgs args, std::ostream& out, std::ostream& err) {
       writer.RawField("phi", FormatDegrees(item.direction.phi));
       writer.RawField("rho", FormatDegrees(item.direction.rho));
       writer.Field("mark", render::MarkToText(item.mark));
-      writer.Field("comment",
-                   document::StripCirclePrefix(table.Cell(row, 6)));
+      writer.Field("comment", document::StripCirclePrefix(table.Cell(row, 6)));
       writer.EndObject();
     } else {
       out << row << '\t' << record << '\t' << type << '\t'

@@ -15,7 +15,9 @@ struct CommandInfo {
 };
 
 constexpr CommandInfo kCommands[] = {
-    {"decode", "read a text data file and print its items as directions",
+    {"convert", "convert between project files and text data files",
+     RunConvertCommand},
+    {"decode", "read a data file and print its items as directions",
      RunDecodeCommand},
     {"marks", "draw the 15 mark symbols in their three styles to a PNG",
      RunMarksCommand},

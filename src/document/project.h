@@ -36,12 +36,40 @@ struct UndoEntry {
 // The input panel of a project window as the commands see it: the two
 // value texts, the type, the pressed quadrant button and the comment.
 struct InputPanel {
-  std::string first_text = "0";
-  std::string second_text = "0";
+  std::string first_text = "0";   // `Azimut`
+  std::string second_text = "0";  // `Dip`
   core::ItemType type = core::ItemType::kLinear;
   std::string quadrant;  // "" when no button is down
   std::string comment;
+  // "&Modify": enabled while exactly one row is loaded into the panel.
   bool modify_enabled = false;
+};
+
+// Enabled states of the three notation commands and of the "&Convert"
+// submenu. They are kept rather than derived: while the table has rows
+// the command update disables the other notation family, and only
+// deleting the last row enables all three again (notation_commands.h).
+struct NotationCommandStates {
+  bool clar = true;           // NotationClar
+  bool strike_dip = true;     // NotationStrikeDip
+  bool pole_distance = true;  // Poledistance
+  bool convert_menu = false;  // "&Convert"
+
+  friend bool operator==(const NotationCommandStates&,
+                         const NotationCommandStates&) = default;
+};
+
+// Editing of extra-column cells (cell_editing.h). While
+// `property_editing` is set the table selects single cells instead of
+// whole rows.
+struct CellEditState {
+  bool property_editing = false;
+  bool chooser_open = false;  // the value chooser is shown over the cell
+  bool typing = false;        // a cell's text is being typed in place
+  int row = 0;                // the cell last selected; 0 when none
+  int column = 0;
+
+  friend bool operator==(const CellEditState&, const CellEditState&) = default;
 };
 
 // A project: what one project window owns, without the window. The table
@@ -64,8 +92,14 @@ struct Project {
 
   InputPanel panel;
   render::Mark current_mark = render::DefaultMark();
+  // The mark dialog's default record: the base from which `M` texts are
+  // decoded. The app keeps it equal to the shared dialog's.
+  render::Mark default_mark = render::DefaultMark();
 
-  std::string file_name;     // full path; empty for a new window
+  NotationCommandStates notation_commands;
+  CellEditState cell_edit;
+
+  std::string file_name;  // full path; empty for a new window
   bool file_writable = false;
   bool modified = false;
   bool density_stale = true;
@@ -85,6 +119,10 @@ struct Project {
   bool sort_direction = false;
 
   bool HasRows() const { return table.row_count() > 0; }
+  // First selected row (0 if none) and the number of selected rows, in
+  // the table's shown order.
+  int CurrentRow() const { return table.FirstSelectedRow(); }
+  int SelectedCount() const { return table.SelectedCount(); }
   bool CanSave() const { return HasRows() && file_writable && modified; }
   // Every table change ends with this.
   void MarkChanged() {
@@ -94,7 +132,10 @@ struct Project {
 
   // Makes `notation` the input notation: headers of columns 2 and 3, and
   // the hemisphere (lower for Clar and strike/dip, upper and lower for
-  // azimuth/pole distance). Nothing happens when it already is.
+  // azimuth/pole distance). Nothing happens when it already is, not even
+  // the hemisphere switch. What the window shows for a notation (label,
+  // quadrant buttons, captions) follows from `notation` alone
+  // (NotationPresentation, notation_commands.h).
   void NotationExecute(core::Notation new_notation);
 };
 

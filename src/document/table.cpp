@@ -19,13 +19,6 @@ unsigned char FoldCase(char c) {
   return (u >= 'a' && u <= 'z') ? static_cast<unsigned char>(u - 'a' + 'A') : u;
 }
 
-// Byte-wise order after folding ASCII letters to upper case.
-bool TextLess(const std::string& a, const std::string& b) {
-  return std::lexicographical_compare(
-      a.begin(), a.end(), b.begin(), b.end(),
-      [](char x, char y) { return FoldCase(x) < FoldCase(y); });
-}
-
 ExtraColumn CutDefinition(ExtraColumn definition) {
   definition.header = CutToChars(definition.header, kMaxHeaderChars);
   definition.value_list = CutToChars(definition.value_list, kMaxValueListChars);
@@ -244,21 +237,45 @@ void Table::RestoreInsertionOrder() {
 
 void Table::Sort(int column, bool descending) {
   if (!ValidColumn(column)) return;
-  RestoreInsertionOrder();
   const auto index = static_cast<std::size_t>(column);
-  if (descending) {
-    std::stable_sort(rows_.begin(), rows_.end(),
-                     [index](const Row& a, const Row& b) {
-                       return TextLess(b.cells[index], a.cells[index]);
-                     });
-  } else {
-    std::stable_sort(rows_.begin(), rows_.end(),
-                     [index](const Row& a, const Row& b) {
-                       return TextLess(a.cells[index], b.cells[index]);
-                     });
+  // Fold each key once and sort a permutation: comparing through the rows
+  // folded both texts on every comparison and moved whole rows.
+  struct Key {
+    std::string text;
+    std::uint64_t order;
+    std::size_t row;
+  };
+  std::vector<Key> keys;
+  keys.reserve(rows_.size());
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    std::string text = rows_[i].cells[index];
+    for (char& c : text) c = static_cast<char>(FoldCase(c));
+    keys.push_back({std::move(text), rows_[i].order, i});
   }
+  // Equal texts keep their insertion order in both directions.
+  std::sort(keys.begin(), keys.end(), [descending](const Key& a, const Key& b) {
+    const int cmp = a.text.compare(b.text);
+    if (cmp != 0) return descending ? cmp > 0 : cmp < 0;
+    return a.order < b.order;
+  });
+  std::vector<Row> sorted;
+  sorted.reserve(rows_.size());
+  for (const Key& key : keys) sorted.push_back(std::move(rows_[key.row]));
+  rows_ = std::move(sorted);
   sort_column_ = column;
   sort_descending_ = descending;
+}
+
+std::vector<int> Table::RowsInInsertionOrder() const {
+  std::vector<int> order(rows_.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    order[i] = static_cast<int>(i) + 1;
+  }
+  std::sort(order.begin(), order.end(), [this](int a, int b) {
+    return rows_[static_cast<std::size_t>(a - 1)].order <
+           rows_[static_cast<std::size_t>(b - 1)].order;
+  });
+  return order;
 }
 
 void Table::Unsort() {

@@ -154,6 +154,9 @@ class Table {
   void Sort(int column, bool descending);
   // Returns the rows to insertion order; sort_column() becomes -1.
   void Unsort();
+  // Row numbers in insertion order, without changing the table: what
+  // Unsort() would show, for writers that must store insertion order.
+  std::vector<int> RowsInInsertionOrder() const;
 
  private:
   struct Row {

@@ -27,6 +27,15 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+// Windows-1252 byte of a code point, or -1 when the code page has none.
+int Windows1252Byte(char32_t cp) {
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
+  for (int i = 0; i < 32; ++i) {
+    if (kHighControls[i] == cp) return 0x80 + i;
+  }
+  return -1;
+}
+
 }  // namespace
 
 std::string Windows1252ToUtf8(std::string_view bytes) {
@@ -78,6 +87,79 @@ bool IsValidUtf8(std::string_view text) {
     i += length;
   }
   return true;
+}
+
+char32_t NextUtf8Char(std::string_view text, std::size_t* position,
+                      bool* malformed) {
+  const std::size_t i = *position;
+  const auto b = static_cast<std::uint8_t>(text[i]);
+  *malformed = false;
+  if (b < 0x80) {
+    *position = i + 1;
+    return b;
+  }
+  int length = 0;
+  char32_t cp = 0;
+  if ((b & 0xE0) == 0xC0) {
+    length = 2;
+    cp = b & 0x1F;
+  } else if ((b & 0xF0) == 0xE0) {
+    length = 3;
+    cp = b & 0x0F;
+  } else if ((b & 0xF8) == 0xF0) {
+    length = 4;
+    cp = b & 0x07;
+  }
+  bool ok = length > 0 && i + length <= text.size();
+  for (int k = 1; ok && k < length; ++k) {
+    const auto next = static_cast<std::uint8_t>(text[i + k]);
+    ok = (next & 0xC0) == 0x80;
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  if (ok) {
+    const char32_t min_cp = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+    ok = cp >= min_cp && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+  }
+  if (!ok) {
+    *malformed = true;
+    *position = i + 1;
+    return b;
+  }
+  *position = i + length;
+  return cp;
+}
+
+std::string Utf8ToWindows1252(std::string_view text, std::string* unstorable) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    // ASCII runs are by far the most common case.
+    if (static_cast<std::uint8_t>(text[i]) < 0x80) {
+      out.push_back(text[i++]);
+      continue;
+    }
+    const std::size_t start = i;
+    bool malformed = false;
+    const char32_t cp = NextUtf8Char(text, &i, &malformed);
+    if (malformed) {
+      out.push_back(static_cast<char>(cp));
+      continue;
+    }
+    const int byte = Windows1252Byte(cp);
+    if (byte >= 0) {
+      out.push_back(static_cast<char>(byte));
+      continue;
+    }
+    out.push_back('?');
+    if (unstorable != nullptr) {
+      const std::string_view character = text.substr(start, i - start);
+      if (unstorable->find(character) == std::string::npos) {
+        unstorable->append(character);
+      }
+    }
+  }
+  return out;
 }
 
 std::string DecodeTextFileBytes(std::string_view bytes) {

@@ -1,6 +1,7 @@
 #ifndef VORNET_IO_CODEPAGE_H_
 #define VORNET_IO_CODEPAGE_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,23 @@ bool IsValidUtf8(std::string_view text);
 // (files written by other tools today), Windows-1252 otherwise. A leading
 // UTF-8 byte order mark is dropped.
 std::string DecodeTextFileBytes(std::string_view bytes);
+
+// The next character of a UTF-8 text at `*position`, which moves past it.
+// A byte that does not start a well-formed sequence is returned as its
+// own value (0x80..0xFF) with `*malformed` set, and the position moves one
+// byte on, so that every byte is visited exactly once.
+// Precondition: *position < text.size().
+char32_t NextUtf8Char(std::string_view text, std::size_t* position,
+                      bool* malformed);
+
+// UTF-8 to Windows-1252 bytes, the inverse of Windows1252ToUtf8. A
+// character the code page cannot hold is written as "?" and appended to
+// `unstorable` (when given, each distinct character once, in order of
+// first appearance, as UTF-8), so that the caller can tell the user what
+// was not stored. A byte of malformed UTF-8 is written unchanged: it most
+// likely is a Windows-1252 byte that never went through the decoder.
+std::string Utf8ToWindows1252(std::string_view text,
+                              std::string* unstorable = nullptr);
 
 }  // namespace vornet::io
 
