@@ -33,7 +33,7 @@ Table MakeTable(int rows) {
   return table;
 }
 
-constexpr int kRows = 100000;
+constexpr int kRows = 1000000;
 
 void BM_BaselineParseAngleCells(benchmark::State& state) {
   const Table table = MakeTable(kRows);
@@ -55,8 +55,8 @@ void BM_DecodeItemAllRows(benchmark::State& state) {
   for (auto _ : state) {
     double sum = 0.0;
     for (int row = 1; row <= kRows; ++row) {
-      sum += DecodeItem(table, row, core::Projection::kEqualArea, defaults)
-                 .radius;
+      sum +=
+          DecodeItem(table, row, core::Projection::kEqualArea, defaults).radius;
     }
     benchmark::DoNotOptimize(sum);
   }

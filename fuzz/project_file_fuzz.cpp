@@ -11,6 +11,7 @@
 #include "document/project.h"
 #include "document/table.h"
 #include "io/project_file.h"
+#include "render/chart_label.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ struct Shape {
   std::vector<std::vector<std::string>> rows;
   std::vector<ExtraColumn> extras;
   std::vector<std::string> global_comment;
-  std::vector<std::string> labels;
+  std::vector<vornet::render::ChartLabel> labels;
   vornet::core::Notation notation;
 
   bool operator==(const Shape&) const = default;

@@ -36,15 +36,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     __builtin_trap();
   }
 
-  // A row whose angle text is no number (Add's reduction of azimuths
-  // beyond about 1e20 still gives such texts) reads back as a comment
-  // line; that is the notation code's fault, not the file's.
+  // Add stores every angle reduced into its range, so as a number token
+  // that reads back as data.
   for (int row = 1; row <= first.table.row_count(); ++row) {
     if (!vornet::io::IsNumberToken(vornet::io::TrimText(
             first.table.Cell(row, Table::kFirstAngleColumn))) ||
         !vornet::io::IsNumberToken(vornet::io::TrimText(
             first.table.Cell(row, Table::kSecondAngleColumn)))) {
-      return 0;
+      __builtin_trap();
     }
   }
   std::vector<vornet::io::UnstorableText> unstorable;

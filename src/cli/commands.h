@@ -17,6 +17,7 @@ using CommandArgs = std::span<const std::string>;
 int RunConvertCommand(CommandArgs args, std::ostream& out, std::ostream& err);
 int RunDecodeCommand(CommandArgs args, std::ostream& out, std::ostream& err);
 int RunMarksCommand(CommandArgs args, std::ostream& out, std::ostream& err);
+int RunRenderCommand(CommandArgs args, std::ostream& out, std::ostream& err);
 
 }  // namespace vornet::cli
 

@@ -121,8 +121,8 @@ int RunDecodeCommand(CommandArgs args, std::ostream& out, std::ostream& err) {
       exit_code = 1;
       continue;
     }
-    const std::string& record = table.Cell(row, 0);
-    const std::string& type = table.Cell(row, 4);
+    const std::string_view record = table.Cell(row, 0);
+    const std::string_view type = table.Cell(row, 4);
     if (json) {
       writer.BeginObject();
       writer.Field("row", row);

@@ -3,7 +3,14 @@
 #include <span>
 #include <string_view>
 
+#include "cli/cluster_command.h"
 #include "cli/commands.h"
+#include "cli/crystal_command.h"
+#include "cli/ebsd_command.h"
+#include "cli/pt_command.h"
+#include "cli/relations_command.h"
+#include "cli/rotate_command.h"
+#include "cli/stats_command.h"
 
 namespace vornet::cli {
 namespace {
@@ -15,12 +22,33 @@ struct CommandInfo {
 };
 
 constexpr CommandInfo kCommands[] = {
+    {"cluster", "divide a group of items into clusters by k-means",
+     RunClusterCommand},
     {"convert", "convert between project files and text data files",
      RunConvertCommand},
+    {"crystal",
+     "add crystal directions and planes of a point group to a data file",
+     RunCrystalCommand},
     {"decode", "read a data file and print its items as directions",
      RunDecodeCommand},
+    {"ebsd",
+     "read an HKL Channel EBSD export: information, or items of a direction "
+     "or plane",
+     RunEbsdCommand},
     {"marks", "draw the 15 mark symbols in their three styles to a PNG",
      RunMarksCommand},
+    {"mirror", "mirror every item of a data file in the north-south plane",
+     RunMirrorCommand},
+    {"pt", "add the P and T axes of fault-slip data (PT after Turner)",
+     RunPtCommand},
+    {"relations", "angular relations of two items of a data file",
+     RunRelationsCommand},
+    {"render", "draw a data file as a stereogram into a picture file",
+     RunRenderCommand},
+    {"rotate", "turn every item of a data file about an axis",
+     RunRotateCommand},
+    {"stats", "eigen and mean vector statistics of the four item groups",
+     RunStatsCommand},
 };
 
 }  // namespace

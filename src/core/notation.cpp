@@ -14,18 +14,16 @@ constexpr std::array<std::string_view, 8> kQuadrantWords = {
 
 // "Add the period while negative, then subtract period * floor(a /
 // period)": the reduction of typed azimuths and strikes into [0, period).
-// Negative values take one exact fmod step instead of the repeated
-// addition, which gives the same number for these integral periods.
+// fmod does both in one exact step: its result is a - n * period for the
+// true integer n. The formula itself gives the same number whenever it is
+// exact (every azimuth a person types), but for huge values the product
+// and the difference round, and 2e43 came out as -2.4759E27.
 double ReduceTyped(double a, double period) {
-  if (a < 0.0) {
-    a = std::fmod(a, period);
-    if (a < 0.0) a += period;
-  }
-  a = a - period * std::floor(a / period);
-  // Rounding of a / period just below a multiple must not leave the range.
+  a = std::fmod(a, period);  // exact, with the sign of a
+  // A tiny negative remainder plus the period may round up to the period.
   if (a < 0.0) a += period;
   if (a >= period) a -= period;
-  return a;
+  return a + 0.0;  // -0 reads as 0
 }
 
 // The second field holds -180 .. 180. A dip or plunge beyond (from a file
@@ -41,7 +39,8 @@ bool InRange(double s, double low, double high) {
   return s >= low && s <= high;
 }
 
-std::string RefusalLines(const EntryInput& input, const std::string& quadrant) {
+std::string RefusalLines(const EntryInputView& input,
+                         std::string_view quadrant) {
   const bool planar = input.type == ItemType::kPlanar;
   std::string message = planar ? "Planar" : "Linear";
   message += "\r";
@@ -111,25 +110,31 @@ int QuadrantCode(std::string_view word) {
   return 0;
 }
 
-std::optional<std::string> CanonicalQuadrant(std::string_view token) {
-  if (token.empty() || token.size() > 2) return std::nullopt;
-  std::string upper;
-  for (char c : token) {
-    upper += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+std::string_view CanonicalQuadrantView(std::string_view token) {
+  if (token.empty() || token.size() > 2) return {};
+  char upper[2];
+  for (std::size_t i = 0; i < token.size(); ++i) {
+    const char c = token[i];
+    upper[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
   }
-  if (QuadrantCode(upper) != 0) return upper;
-  if (upper.size() == 2) {
-    if (upper[0] == upper[1]) {
+  const std::string_view word(upper, token.size());
+  if (const int code = QuadrantCode(word); code != 0) return QuadrantWord(code);
+  if (word.size() == 2) {
+    if (word[0] == word[1]) {
       // A single letter doubled: "NN" is "N".
-      const std::string single(1, upper[0]);
-      if (QuadrantCode(single) != 0) return single;
-      return std::nullopt;
+      return QuadrantWord(QuadrantCode(word.substr(0, 1)));
     }
     // The two letters swapped: "EN" is "NE".
-    const std::string swapped{upper[1], upper[0]};
-    if (QuadrantCode(swapped) != 0) return swapped;
+    const char swapped[2] = {word[1], word[0]};
+    return QuadrantWord(QuadrantCode(std::string_view(swapped, 2)));
   }
-  return std::nullopt;
+  return {};
+}
+
+std::optional<std::string> CanonicalQuadrant(std::string_view token) {
+  const std::string_view word = CanonicalQuadrantView(token);
+  if (word.empty()) return std::nullopt;
+  return std::string(word);
 }
 
 bool QuadrantValid(std::string_view quadrant, ItemType type, double strike) {
@@ -151,6 +156,18 @@ bool QuadrantValid(std::string_view quadrant, ItemType type, double strike) {
 }
 
 Status NormalizeEntry(const EntryInput& input, NormalizedEntry* out) {
+  EntryInputView view;
+  view.notation = input.notation;
+  view.first = input.first;
+  view.second = input.second;
+  view.first_text = input.first_text;
+  view.second_text = input.second_text;
+  view.type = input.type;
+  view.quadrant = input.quadrant;
+  return NormalizeEntry(view, out);
+}
+
+Status NormalizeEntry(const EntryInputView& input, NormalizedEntry* out) {
   if (out == nullptr) {
     return Status(StatusCode::kInvalidArgument, "No output for the entry");
   }
@@ -182,8 +199,9 @@ Status NormalizeEntry(const EntryInput& input, NormalizedEntry* out) {
       }
       // Buttons give canonical words; a token as written in a file
       // ("nn", "EN") is accepted in its canonical form.
-      const std::string quadrant =
-          CanonicalQuadrant(input.quadrant).value_or(input.quadrant);
+      const std::string_view canonical = CanonicalQuadrantView(input.quadrant);
+      const std::string_view quadrant =
+          canonical.empty() ? input.quadrant : canonical;
       // The dip is folded without turning the strike: the quadrant, not
       // the sign, says to which side the plane dips.
       d = ReduceInclination(d);
@@ -193,7 +211,7 @@ Status NormalizeEntry(const EntryInput& input, NormalizedEntry* out) {
       if (!QuadrantValid(quadrant, input.type, a)) {
         return Status(StatusCode::kRefused, RefusalLines(input, quadrant));
       }
-      *out = {a, d, quadrant};
+      *out = {a, d, std::string(quadrant)};
       return Status::Ok();
     }
     case Notation::kPoleDistance: {

@@ -35,6 +35,9 @@ int QuadrantCode(std::string_view word);
 // ("EN") or a single letter doubled ("NN"), any case. Returns the
 // canonical word, or nullopt when the token is not a quadrant.
 std::optional<std::string> CanonicalQuadrant(std::string_view token);
+// The same without allocating: the canonical word (static storage), or ""
+// when the token is not a quadrant.
+std::string_view CanonicalQuadrantView(std::string_view token);
 
 // Whether `quadrant` is a possible dip (Planar) or plunge (Linear) side
 // for a strike in [0, 180); all bounds inclusive. Unknown words are
@@ -53,6 +56,18 @@ struct EntryInput {
   std::string quadrant;  // "" when no quadrant button is down
 };
 
+// EntryInput with its texts as views, for callers that hold the texts
+// already (Add on a million file lines).
+struct EntryInputView {
+  Notation notation = Notation::kClar;
+  double first = 0.0;
+  double second = 0.0;
+  std::string_view first_text;
+  std::string_view second_text;
+  ItemType type = ItemType::kLinear;
+  std::string_view quadrant;
+};
+
 // The values to store: first and second value, and for strike/dip the
 // quadrant word for the record's `DipDir`.
 struct NormalizedEntry {
@@ -69,6 +84,7 @@ struct NormalizedEntry {
 // [-180, 180), so that the stored dip or plunge is always in [0, 90].
 // A null `out` or a non-finite value gives kInvalidArgument.
 Status NormalizeEntry(const EntryInput& input, NormalizedEntry* out);
+Status NormalizeEntry(const EntryInputView& input, NormalizedEntry* out);
 
 }  // namespace vornet::core
 

@@ -1,9 +1,11 @@
 #include "document/angle_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 #include <system_error>
@@ -125,9 +127,83 @@ std::string GeneralText(DecimalDigits d) {
   return text;
 }
 
+// Below this magnitude the fixed form applies: 99999.5 and above round to
+// six integer digits, written in the general form.
+constexpr double kFixedFormLimit = 99999.5;
+
+// round(magnitude * 10^decimals), ties away from zero, computed exactly:
+// magnitude = m * 2^e with an integer m < 2^53, so m * 10^decimals
+// (< 2^60 for decimals <= 2) is an exact integer and the division by
+// 2^-e is a shift. Precondition: 0 <= magnitude < 2^53, decimals 0..2.
+std::uint64_t RoundScaled(double magnitude, int decimals) {
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const int biased_exponent = static_cast<int>(bits >> 52);
+  std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+  int exponent = -1074;  // subnormal numbers
+  if (biased_exponent != 0) {
+    mantissa |= std::uint64_t{1} << 52;
+    exponent = biased_exponent - 1075;
+  }
+  std::uint64_t scaled = mantissa;
+  for (int i = 0; i < decimals; ++i) scaled *= 10;
+  if (exponent >= 0) return scaled << exponent;
+  const int shift = -exponent;
+  if (shift >= 64) return 0;  // below 2^-4 after scaling: rounds to 0
+  const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+  return (scaled >> shift) + ((scaled & ((half << 1) - 1)) >= half ? 1 : 0);
+}
+
+// The fixed form for magnitudes below kFixedFormLimit: five significant
+// digits but no more than two decimals, so 2 decimals below 1000, 1 below
+// 10000, none above; the text always shows two decimals. Writes the
+// unpadded text (with "-" when the rounded value is not zero) to `out`
+// and returns its length.
+std::size_t FixedFormText(double value, char* out) {
+  const double magnitude = std::fabs(value);
+  const int decimals = magnitude < 1000.0 ? 2 : (magnitude < 10000.0 ? 1 : 0);
+  std::uint64_t units = RoundScaled(magnitude, decimals);
+  for (int i = decimals; i < kDecimals; ++i) units *= 10;  // hundredths
+  const bool nonzero = units != 0;
+  char digits[24];
+  char* end = digits + sizeof digits;
+  char* p = end;
+  for (int i = 0; i < kDecimals; ++i) {
+    *--p = static_cast<char>('0' + units % 10);
+    units /= 10;
+  }
+  *--p = '.';
+  do {
+    *--p = static_cast<char>('0' + units % 10);
+    units /= 10;
+  } while (units != 0);
+  std::size_t length = 0;
+  // "-" only when the rounded value is not zero.
+  if (value < 0.0 && nonzero) out[length++] = '-';
+  std::copy(p, end, out + length);
+  return length + static_cast<std::size_t>(end - p);
+}
+
 }  // namespace
 
+std::size_t WriteAngleText(double value, char* out) {
+  if (std::isfinite(value) && std::fabs(value) < kFixedFormLimit) {
+    char buffer[kMaxAngleTextChars];
+    const std::size_t length = FixedFormText(value, buffer);
+    const std::size_t pad = length < kMinWidth ? kMinWidth - length : 0;
+    std::fill_n(out, pad, ' ');
+    std::copy_n(buffer, length, out + pad);
+    return pad + length;
+  }
+  const std::string text = FormatAngleText(value);
+  std::copy_n(text.data(), text.size(), out);
+  return text.size();
+}
+
 std::string FormatAngleText(double value) {
+  if (std::isfinite(value) && std::fabs(value) < kFixedFormLimit) {
+    char buffer[kMaxAngleTextChars];
+    return std::string(buffer, WriteAngleText(value, buffer));
+  }
   std::string text;
   if (std::isfinite(value) && value != 0.0) {
     const double magnitude = std::fabs(value);

@@ -1,6 +1,7 @@
 #ifndef VORNET_DOCUMENT_ANGLE_TEXT_H_
 #define VORNET_DOCUMENT_ANGLE_TEXT_H_
 
+#include <cstddef>
 #include <string>
 
 namespace vornet::document {
@@ -25,6 +26,12 @@ namespace vornet::document {
 //   123456 -> "1.2346E5", 100000 -> "   1E5", -2.5e12 -> "-2.5E12".
 // Stored angles never reach this form; it only keeps huge values readable.
 std::string FormatAngleText(double value);
+
+// Room for any angle text: "-1.2346E308" and the like.
+inline constexpr std::size_t kMaxAngleTextChars = 24;
+// FormatAngleText written to `out`, which has room for kMaxAngleTextChars;
+// returns the length. For hot paths that keep the text in place.
+std::size_t WriteAngleText(double value, char* out);
 
 }  // namespace vornet::document
 

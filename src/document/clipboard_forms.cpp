@@ -106,9 +106,9 @@ std::string OwnClipboardText(const Table& table) {
     std::vector<std::string> fields;
     for (int column = 0; column <= count; ++column) {
       if (column == Table::kNumberColumn) continue;
-      const std::string& cell = table.Cell(row, column);
+      const std::string_view cell = table.Cell(row, column);
       // Blank-skipping would swallow an empty field between two TABs.
-      fields.push_back(cell.empty() ? " " : cell);
+      fields.emplace_back(cell.empty() ? std::string_view(" ") : cell);
     }
     text += FormatDelimitedText(fields, kTab) + kLineEnd;
   }
@@ -129,9 +129,11 @@ std::string PlainClipboardText(const Table& table) {
     text += Trim(table.Cell(row, Table::kFirstAngleColumn));
     text += kTab;
     text += Trim(table.Cell(row, Table::kSecondAngleColumn));
-    text += kTab + table.Cell(row, Table::kTypeColumn);
+    text += kTab;
+    text += table.Cell(row, Table::kTypeColumn);
     for (int column = Table::kCommentColumn; column <= count; ++column) {
-      text += kTab + table.Cell(row, column);
+      text += kTab;
+      text += table.Cell(row, column);
     }
   }
   return text;

@@ -1,6 +1,8 @@
 #ifndef VORNET_DOCUMENT_COMMA_TEXT_H_
 #define VORNET_DOCUMENT_COMMA_TEXT_H_
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +43,27 @@ std::vector<std::string> ParseDelimitedText(std::string_view text,
                                             char delimiter);
 std::string FormatDelimitedText(const std::vector<std::string>& entries,
                                 char delimiter);
+std::string FormatDelimitedText(std::span<const std::string_view> entries,
+                                char delimiter);
+
+// The entries of a delimited text one at a time, by the rules above,
+// without building a list: for hot paths that look at a few entries.
+class DelimitedTextReader {
+ public:
+  DelimitedTextReader(std::string_view text, char delimiter);
+
+  // The next entry, false after the last. The view points into the text,
+  // or, for a quoted entry, into the reader; it stays valid until the next
+  // call.
+  bool Next(std::string_view* entry);
+
+ private:
+  std::string_view text_;
+  char delimiter_;
+  std::size_t pos_ = 0;
+  bool final_empty_entry_ = false;  // a delimiter ended the text
+  std::string unquoted_;            // the last quoted entry, unquoted
+};
 
 }  // namespace vornet::document
 

@@ -1,5 +1,9 @@
 #include "document/comment_field.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace vornet::document {
 
 std::string SanitizeCommentField(std::string_view text) {
@@ -27,6 +31,48 @@ std::string RemoveDoubleSpaces(std::string_view text) {
     result.erase(pos, 2);
   }
   return result;
+}
+
+bool ContainsByte(std::string_view text, char c) {
+  return !text.empty() && std::memchr(text.data(), c, text.size()) != nullptr;
+}
+
+bool ContainsDoubleSlash(std::string_view text) {
+  // Slashes are rare: hop from one to the next with memchr.
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p != end) {
+    p = static_cast<const char*>(std::memchr(p, '/', end - p));
+    if (p == nullptr || ++p == end) return false;
+    if (*p == '/') return true;
+  }
+  return false;
+}
+
+bool ContainsDoubleSpace(std::string_view text) {
+  if constexpr (std::endian::native != std::endian::little) {
+    return text.find("  ") != std::string_view::npos;
+  } else {
+    // Spaces are common: eight bytes at a time. `spaces` holds 0x80 in
+    // each byte that is a space (exact, no carries between bytes: the
+    // sum of two 7-bit values stays below 0x100); a space pair inside the
+    // word shows in spaces & (spaces >> 8), one across two words in the
+    // last byte of the one and the first byte of the next. Bytes past
+    // the end are read as NUL, which is no space.
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+    std::uint64_t carry = 0;
+    for (std::size_t i = 0; i < text.size(); i += 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, text.data() + i,
+                  text.size() - i < 8 ? text.size() - i : 8);
+      const std::uint64_t x = word ^ (kOnes * ' ');
+      const std::uint64_t spaces = ~(((x & kLow7) + kLow7) | x | kLow7);
+      if ((spaces & ((spaces >> 8) | carry)) != 0) return true;
+      carry = spaces >> 56;
+    }
+    return false;
+  }
 }
 
 }  // namespace vornet::document

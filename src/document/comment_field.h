@@ -18,6 +18,13 @@ std::string SanitizeCommentField(std::string_view text);
 // "a   b" -> "a b").
 std::string RemoveDoubleSpaces(std::string_view text);
 
+// Quick tests of whether the rules above would change a text, for the
+// readers that clean a million comments which nearly always pass as they
+// are.
+bool ContainsByte(std::string_view text, char c);
+bool ContainsDoubleSlash(std::string_view text);
+bool ContainsDoubleSpace(std::string_view text);
+
 }  // namespace vornet::document
 
 #endif  // VORNET_DOCUMENT_COMMENT_FIELD_H_

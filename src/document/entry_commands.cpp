@@ -142,7 +142,7 @@ void LoadRowIntoPanel(Project& project) {
       FieldText(table.Cell(row, Table::kFirstAngleColumn));
   project.panel.second_text =
       FieldText(table.Cell(row, Table::kSecondAngleColumn));
-  const std::string& type_word = table.Cell(row, Table::kTypeColumn);
+  const std::string_view type_word = table.Cell(row, Table::kTypeColumn);
   const core::ItemType type = !type_word.empty() && type_word.front() == 'L'
                                   ? core::ItemType::kLinear
                                   : core::ItemType::kPlanar;

@@ -1,10 +1,14 @@
 #include "document/item_entry.h"
 
+#include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/number_text.h"
 #include "document/angle_text.h"
@@ -41,37 +45,98 @@ std::string JoinCommentLines(std::string_view text) {
   return joined;
 }
 
-core::Status NotANumber(const std::string& text) {
-  return core::Status(core::StatusCode::kRefused,
-                      "\"" + text + "\" is not a number.");
+core::Status NotANumber(std::string_view text) {
+  std::string message = "\"";
+  message += text;
+  message += "\" is not a number.";
+  return core::Status(core::StatusCode::kRefused, std::move(message));
 }
 
 // The first entry of an extra column's value list, trimmed.
-std::string DefaultValue(const std::string& value_list) {
-  return std::string(
-      Trim(std::string_view(value_list)
-               .substr(0, std::string_view(value_list).find(';'))));
+std::string_view DefaultValue(std::string_view value_list) {
+  return Trim(value_list.substr(0, value_list.find(';')));
 }
 
-}  // namespace
+// The comment cell when no rule changes the comment: no line break to
+// join, no TAB or "//" for the comment field to remove, no circle prefix.
+bool CommentIsItsOwnCell(std::string_view comment, const render::Mark& mark) {
+  return !mark.circles && !ContainsByte(comment, '\r') &&
+         !ContainsByte(comment, '\n') && !ContainsByte(comment, '\t') &&
+         !ContainsDoubleSlash(comment);
+}
 
-ComposedItemRow ComposeItemRow(const ItemEntry& entry) {
-  ComposedItemRow result;
-  result.mark = entry.mark;
-  result.mark.item_type = static_cast<std::uint8_t>(entry.type);
+// The last mark written as text, per thread and item type: a reader adds
+// row after row with the same mark, Linears and Planars mixed.
+struct MarkTextCache {
+  bool valid = false;
+  render::Mark mark;
+  std::size_t length = 0;
+  char text[render::kMaxMarkTextChars];
+};
+
+std::string_view CachedMarkText(const render::Mark& mark) {
+  thread_local MarkTextCache caches[2];
+  MarkTextCache& cache = caches[mark.item_type & 1];
+  if (!cache.valid || !(cache.mark == mark)) {
+    cache.mark = mark;
+    cache.length = render::WriteMarkText(mark, cache.text);
+    cache.valid = true;
+  }
+  return {cache.text, cache.length};
+}
+
+// The cells of one composed row as views: into the entry, into static
+// text, or into the buffers of this object. Composing writes no heap
+// memory for a usual entry (short texts, a mark without circles, a
+// comment of one line), which keeps Add cheap when a reader adds a
+// million of them.
+class RowComposer {
+ public:
+  // Fills the views, or returns the refusal. `mark` becomes the entry's
+  // mark with the entry's item type.
+  core::Status Compose(const ItemEntryView& entry, render::Mark& mark);
+
+  std::string_view record() const { return {record_, record_length_}; }
+  std::string_view first_angle() const {
+    return {first_angle_, first_angle_length_};
+  }
+  std::string_view second_angle() const {
+    return {second_angle_, second_angle_length_};
+  }
+  std::string_view type_word() const { return type_word_; }
+  std::string_view mark_number() const {
+    return {mark_number_, mark_number_length_};
+  }
+  std::string_view comment() const { return comment_; }
+
+ private:
+  // "N=S,DipDir=NE,M=" and the longest mark text.
+  static constexpr std::size_t kMaxRecordChars = 16 + render::kMaxMarkTextChars;
+
+  char record_[kMaxRecordChars];
+  std::size_t record_length_ = 0;
+  char first_angle_[kMaxAngleTextChars];
+  std::size_t first_angle_length_ = 0;
+  char second_angle_[kMaxAngleTextChars];
+  std::size_t second_angle_length_ = 0;
+  std::string_view type_word_;
+  char mark_number_[8];
+  std::size_t mark_number_length_ = 0;
+  std::string_view comment_;
+  std::string composed_comment_;  // when the comment rules change it
+};
+
+core::Status RowComposer::Compose(const ItemEntryView& entry,
+                                  render::Mark& mark) {
+  mark = *entry.mark;
+  mark.item_type = static_cast<std::uint8_t>(entry.type);
 
   const std::optional<double> first = core::ParseDecimal(entry.first_text);
-  if (!first) {
-    result.status = NotANumber(entry.first_text);
-    return result;
-  }
+  if (!first) return NotANumber(entry.first_text);
   const std::optional<double> second = core::ParseDecimal(entry.second_text);
-  if (!second) {
-    result.status = NotANumber(entry.second_text);
-    return result;
-  }
+  if (!second) return NotANumber(entry.second_text);
 
-  core::EntryInput input;
+  core::EntryInputView input;
   input.notation = entry.notation;
   input.first = *first;
   input.second = *second;
@@ -80,50 +145,115 @@ ComposedItemRow ComposeItemRow(const ItemEntry& entry) {
   input.type = entry.type;
   input.quadrant = entry.quadrant;
   core::NormalizedEntry normalized;
-  result.status = core::NormalizeEntry(input, &normalized);
-  if (!result.status.ok()) return result;
+  core::Status status = core::NormalizeEntry(input, &normalized);
+  if (!status.ok()) return status;
 
-  ItemRecord record;
-  record.Set("N", core::NotationKey(entry.notation));
+  // The record "N=<key>[,DipDir=<q>],M=<mark text>", as ItemRecord::Set
+  // and ToText write it: none of these entries needs quotes (the key is
+  // one letter, the quadrant a canonical word, the mark text hexadecimal).
+  std::size_t n = 0;
+  const auto append = [this, &n](std::string_view text) {
+    text.copy(record_ + n, text.size());
+    n += text.size();
+  };
+  append("N=");
+  append(core::NotationKey(entry.notation));
   if (entry.notation == core::Notation::kStrikeDip) {
-    record.Set("DipDir", normalized.dip_dir);
+    append(",DipDir=");
+    append(std::string_view(normalized.dip_dir).substr(0, 2));
   }
-  record.Set("M", render::MarkToText(result.mark));
+  append(",M=");
+  append(CachedMarkText(mark));
+  record_length_ = n;
 
+  first_angle_length_ = WriteAngleText(normalized.first, first_angle_);
+  second_angle_length_ = WriteAngleText(normalized.second, second_angle_);
+  type_word_ = entry.type == core::ItemType::kPlanar ? "Planar" : "Linear";
+  const auto [end, ec] = std::to_chars(
+      mark_number_, mark_number_ + sizeof mark_number_ - 1, mark.symbol);
+  *end = ':';
+  mark_number_length_ = static_cast<std::size_t>(end - mark_number_) + 1;
+  if (!mark.circles &&
+      (entry.comment_clean || CommentIsItsOwnCell(entry.comment, mark))) {
+    comment_ = entry.comment;
+  } else {
+    composed_comment_ = ComposeCommentCell(
+        SanitizeCommentField(JoinCommentLines(entry.comment)), mark);
+    comment_ = composed_comment_;
+  }
+  return status;
+}
+
+}  // namespace
+
+ItemEntryView ViewOf(const ItemEntry& entry) {
+  ItemEntryView view;
+  view.notation = entry.notation;
+  view.first_text = entry.first_text;
+  view.second_text = entry.second_text;
+  view.type = entry.type;
+  view.quadrant = entry.quadrant;
+  view.comment = entry.comment;
+  view.mark = &entry.mark;
+  return view;
+}
+
+ComposedItemRow ComposeItemRow(const ItemEntry& entry) {
+  ComposedItemRow result;
+  RowComposer composer;
+  result.status = composer.Compose(ViewOf(entry), result.mark);
+  if (!result.status.ok()) return result;
   ItemRowCells& cells = result.cells;
-  cells.record = record.ToText();
-  cells.first_angle = FormatAngleText(normalized.first);
-  cells.second_angle = FormatAngleText(normalized.second);
-  cells.type_word = entry.type == core::ItemType::kPlanar ? "Planar" : "Linear";
-  cells.mark_number = std::to_string(result.mark.symbol) + ":";
-  cells.comment = ComposeCommentCell(
-      SanitizeCommentField(JoinCommentLines(entry.comment)), result.mark);
+  cells.record = composer.record();
+  cells.first_angle = composer.first_angle();
+  cells.second_angle = composer.second_angle();
+  cells.type_word = composer.type_word();
+  cells.mark_number = composer.mark_number();
+  cells.comment = composer.comment();
   return result;
 }
 
 void WriteItemRow(Table& table, int row, const ItemRowCells& cells) {
-  table.SetCell(row, Table::kRecordColumn, cells.record);
-  table.SetCell(row, Table::kFirstAngleColumn, cells.first_angle);
-  table.SetCell(row, Table::kSecondAngleColumn, cells.second_angle);
-  table.SetCell(row, Table::kTypeColumn, cells.type_word);
-  table.SetCell(row, Table::kMarkColumn, cells.mark_number);
-  table.SetCell(row, Table::kCommentColumn, cells.comment);
+  const std::string_view texts[] = {cells.record,      std::string_view(),
+                                    cells.first_angle, cells.second_angle,
+                                    cells.type_word,   cells.mark_number,
+                                    cells.comment};
+  table.SetCells(row, Table::kRecordColumn, texts);
 }
 
 AppendedItemRow AppendItemRow(Table& table, const ItemEntry& entry) {
-  ComposedItemRow composed = ComposeItemRow(entry);
+  return AppendItemRow(table, ViewOf(entry));
+}
+
+AppendedItemRow AppendItemRow(Table& table, const ItemEntryView& entry) {
   AppendedItemRow result;
-  result.status = std::move(composed.status);
-  result.mark = composed.mark;
+  RowComposer composer;
+  result.status = composer.Compose(entry, result.mark);
   if (!result.status.ok()) return result;
 
-  result.row = table.AppendRow();
-  WriteItemRow(table, result.row, composed.cells);
-  for (int column = Table::kFirstExtraColumn; column <= table.column_count();
-       ++column) {
-    table.SetCell(result.row, column,
-                  DefaultValue(table.extra_column(column).value_list));
+  constexpr std::size_t kItemCells = Table::kCommentColumn + 1;
+  const std::size_t count = static_cast<std::size_t>(table.column_count()) + 1;
+  // Extra columns start with the first entry of their value lists.
+  std::array<std::string_view, kItemCells> item_cells;
+  std::vector<std::string_view> all_cells;
+  std::string_view* cells = item_cells.data();
+  if (count > kItemCells) {
+    all_cells.resize(count);
+    cells = all_cells.data();
   }
+  cells[Table::kRecordColumn] = composer.record();
+  cells[Table::kNumberColumn] = std::string_view();
+  cells[Table::kFirstAngleColumn] = composer.first_angle();
+  cells[Table::kSecondAngleColumn] = composer.second_angle();
+  cells[Table::kTypeColumn] = composer.type_word();
+  cells[Table::kMarkColumn] = composer.mark_number();
+  cells[Table::kCommentColumn] = composer.comment();
+  for (std::size_t column = kItemCells; column < count; ++column) {
+    cells[column] =
+        DefaultValue(table.extra_value_list(static_cast<int>(column)));
+  }
+  result.row =
+      table.AppendRowWithCells(std::span<const std::string_view>(cells, count));
   return result;
 }
 

@@ -2,6 +2,7 @@
 #define VORNET_DOCUMENT_ITEM_ENTRY_H_
 
 #include <string>
+#include <string_view>
 
 #include "core/direction.h"
 #include "core/notation.h"
@@ -24,6 +25,25 @@ struct ItemEntry {
   std::string comment;   // may hold line breaks (CR LF, LF or CR)
   render::Mark mark;     // the window's CurrentMark
 };
+
+// An ItemEntry whose texts and mark are held elsewhere: the text reader
+// hands its file lines over this way, without copying them.
+struct ItemEntryView {
+  core::Notation notation = core::Notation::kClar;
+  std::string_view first_text;
+  std::string_view second_text;
+  core::ItemType type = core::ItemType::kLinear;
+  std::string_view quadrant;
+  std::string_view comment;
+  // Set by a caller that vouches that `comment` holds no line break, TAB
+  // or "//" (the text reader, after its clean-up), so that Add need not
+  // look again.
+  bool comment_clean = false;
+  const render::Mark* mark = nullptr;  // never null when used
+};
+
+// The view of an entry; valid while the entry is.
+ItemEntryView ViewOf(const ItemEntry& entry);
 
 // The cells Add and Modify write into a row.
 struct ItemRowCells {
@@ -73,6 +93,7 @@ struct AppendedItemRow {
 // extra column gets the first entry of its value list (the list split at
 // ";"), trimmed, or stays empty. A refused entry adds nothing.
 AppendedItemRow AppendItemRow(Table& table, const ItemEntry& entry);
+AppendedItemRow AppendItemRow(Table& table, const ItemEntryView& entry);
 
 }  // namespace vornet::document
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "document/preferences.h"
+#include "render/diagram_options.h"
 
 namespace vornet::document {
 
@@ -17,8 +18,7 @@ namespace vornet::document {
 //   - combo boxes and radio groups: the 0-based item index;
 //   - check boxes, radio buttons and pressed buttons: a bool;
 //   - colour selectors: a colour 0x00BBGGRR (red in the low byte; the same
-//     encoding as render::Colour, which the document layer does not
-//     include);
+//     encoding as render::Colour);
 //   - numeric fields that are stored as text: the text exactly as the field
 //     shows it, so that whatever was typed is restored literally; the
 //     consumer parses it when it computes.
@@ -30,56 +30,12 @@ namespace vornet::document {
 using ColourValue = std::uint32_t;
 
 inline constexpr ColourValue kColourBlack = 0x00000000;
-inline constexpr ColourValue kColourGrey = 0x00808080;    // (128, 128, 128)
-inline constexpr ColourValue kColourSilver = 0x00C0C0C0;  // (192, 192, 192)
 
-// Text of the 0-degree rim label.
-enum class ZeroLabel { kDegrees, kN, kZ };
-
-// Diagram properties (`TDiagramDlg`; settings group "Diagram properties").
-// The view rotation (`angleoffset`) belongs to each project window and is
-// not part of this struct.
-struct DiagramOptions {
-  bool tick_1 = true;          // tick at chart angle 0
-  bool tick_234 = true;        // ticks at 90, 180, 270
-  bool tick_c = true;          // small centre cross
-  bool label_1 = true;         // label at 0
-  bool label_234 = true;       // labels at 90, 180, 270
-  bool label_legend = true;    // caption and legend of the stereogram
-  int diagram_line_width = 0;  // "light", "medium", "bold"
-  int grid_style = 2;          // "2 °", "5 °", "10 °"
-  ColourValue grid_color10 = kColourGrey;  // 10-degree net lines
-  ColourValue grid_color = kColourSilver;  // 5- and 2-degree net lines
-  // Radio group of the 0 label's text: "0°", "N", "Z".
-  bool zero_radio = true;
-  bool n_radio = false;
-  bool z_radio = false;
-  bool tick_10 = false;       // short ticks every 10 degrees
-  bool tick_10cross = false;  // graduated cross hair
-
-  // The chosen text of the 0 label; "0°" when no radio button is set.
-  ZeroLabel zero_label() const {
-    return z_radio   ? ZeroLabel::kZ
-           : n_radio ? ZeroLabel::kN
-                     : ZeroLabel::kDegrees;
-  }
-
-  friend bool operator==(const DiagramOptions&,
-                         const DiagramOptions&) = default;
-};
-
-// Vector / displacement vector options (`TVectorOptions`; settings group
-// "Displacement vector").
-struct VectorOptions {
-  static constexpr int kMinMinAngle = 1;  // degrees
-  static constexpr int kMaxMinAngle = 89;
-
-  int dis_vec_representation = 0;  // 0 on great circle, 1 in pole
-  int v_length = 0;                // 0 projection length, 1 standard length
-  int min_angle = 75;  // degrees, 1..89: smallest plane-line angle used
-
-  friend bool operator==(const VectorOptions&, const VectorOptions&) = default;
-};
+// The diagram and vector options are read by the stereogram, so they live
+// with the renderer; the document keeps them under their old names.
+using render::DiagramOptions;
+using render::VectorOptions;
+using render::ZeroLabel;
 
 // The kernel of plain and weighted densities; the first of the four radio
 // buttons that is set, cosine sums when none is.

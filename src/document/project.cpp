@@ -5,6 +5,19 @@
 
 namespace vornet::document {
 
+int LabelViewOf(View view) {
+  switch (view) {
+    case View::kStereo:
+      return render::kLabelStereogramView;
+    case View::kDensityStereo:
+      return render::kLabelDensityView;
+    case View::kRoseDiagram:
+      return render::kLabelRoseView;
+    default:
+      return render::kLabelAllViews;
+  }
+}
+
 Project::Project() : undo_stem(NewUndoStem()) {}
 
 void Project::NotationExecute(core::Notation new_notation) {

@@ -8,6 +8,7 @@
 #include "core/notation.h"
 #include "core/projection.h"
 #include "document/table.h"
+#include "render/chart_label.h"
 #include "render/mark.h"
 
 namespace vornet::document {
@@ -21,6 +22,11 @@ enum class View {
   kGlobalComment,  // GlobalComment1
   kEuler,          // EulerData1
 };
+
+// The `view` byte of a label made on `view`: the stereogram, density and
+// rose views have their own; the others, which show no chart, give
+// render::kLabelAllViews.
+int LabelViewOf(View view);
 
 // The chart tools; at most one is ticked (none in a new window).
 enum class ChartTool { kNone, kAngle, kLabel, kCircSel, kCircSelPlus };
@@ -81,7 +87,8 @@ struct Project {
 
   Table table;
   std::vector<std::string> global_comment;  // lines
-  std::vector<std::string> labels;          // chart labels, in text form
+  // Chart labels: drawing and hit-testing order.
+  std::vector<render::ChartLabel> labels;
 
   // Modes (the ticked command of each group).
   core::Notation notation = core::Notation::kClar;

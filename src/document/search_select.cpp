@@ -51,11 +51,11 @@ core::Direction SearchTarget(const SearchOptions& options,
   return core::NormalizePhiRho({a, d + kHalfCircleDeg});
 }
 
-bool CommentMatches(const std::string& cell, const std::string& text,
+bool CommentMatches(std::string_view cell, std::string_view text,
                     CommentMatch match) {
   switch (match) {
     case CommentMatch::kContains:
-      return cell.find(text) != std::string::npos;
+      return cell.find(text) != std::string_view::npos;
     case CommentMatch::kEquals:
       return cell == text;
     case CommentMatch::kStartsWith:

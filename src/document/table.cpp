@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <limits>
 #include <utility>
 
 #include "document/text_limit.h"
@@ -9,9 +11,35 @@
 namespace vornet::document {
 namespace {
 
-const std::string& EmptyText() {
-  static const std::string* const kEmpty = new std::string();
-  return *kEmpty;
+// Base-128 varints: seven bits a byte, low bits first, the high bit set on
+// every byte but the last. Cell lengths (at most 4 bytes a character, 255
+// characters) take one or two bytes.
+std::size_t VarintSize(std::size_t value) {
+  std::size_t size = 1;
+  while (value >= 0x80) {
+    value >>= 7;
+    ++size;
+  }
+  return size;
+}
+
+unsigned char* PutVarint(unsigned char* out, std::size_t value) {
+  while (value >= 0x80) {
+    *out++ = static_cast<unsigned char>(value | 0x80);
+    value >>= 7;
+  }
+  *out++ = static_cast<unsigned char>(value);
+  return out;
+}
+
+std::size_t GetVarint(const unsigned char*& in) {
+  std::size_t value = *in & 0x7F;
+  int shift = 7;
+  while (*in++ & 0x80) {
+    value |= static_cast<std::size_t>(*in & 0x7F) << shift;
+    shift += 7;
+  }
+  return value;
 }
 
 unsigned char FoldCase(char c) {
@@ -26,6 +54,136 @@ ExtraColumn CutDefinition(ExtraColumn definition) {
 }
 
 }  // namespace
+
+// Block layout: n (cells stored), L (bytes of the length list), the n
+// lengths, the n texts. L lets a reader skip to the texts without
+// decoding every length.
+Table::PackedCells::PackedCells(std::span<const std::string_view> texts) {
+  std::size_t count = texts.size();
+  while (count > 0 && texts[count - 1].empty()) --count;
+  if (count == 0) return;
+  // Lengths after cutting, computed once; rows rarely have more cells.
+  constexpr std::size_t kInlineCells = 16;
+  std::size_t inline_lengths[kInlineCells];
+  std::vector<std::size_t> heap_lengths;
+  std::size_t* lengths = inline_lengths;
+  if (count > kInlineCells) {
+    heap_lengths.resize(count);
+    lengths = heap_lengths.data();
+  }
+  std::size_t lengths_bytes = count;  // one byte each below 128
+  std::size_t text_bytes = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::size_t length = texts[i].size();
+    if (length > kMaxCellChars) length = CutLength(texts[i], kMaxCellChars);
+    if (length >= 0x80) lengths_bytes += VarintSize(length) - 1;
+    lengths[i] = length;
+    text_bytes += length;
+  }
+  const std::size_t total = VarintSize(count) + VarintSize(lengths_bytes) +
+                            lengths_bytes + text_bytes;
+  block_ = new unsigned char[total];
+  unsigned char* out = PutVarint(block_, count);
+  out = PutVarint(out, lengths_bytes);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (lengths[i] < 0x80) {
+      *out++ = static_cast<unsigned char>(lengths[i]);
+    } else {
+      out = PutVarint(out, lengths[i]);
+    }
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    if (lengths[i] != 0) std::memcpy(out, texts[i].data(), lengths[i]);
+    out += lengths[i];
+  }
+}
+
+Table::PackedCells::PackedCells(const PackedCells& other) {
+  const std::size_t size = other.ByteSize();
+  if (size == 0) return;
+  block_ = new unsigned char[size];
+  std::memcpy(block_, other.block_, size);
+}
+
+Table::PackedCells& Table::PackedCells::operator=(const PackedCells& other) {
+  if (this != &other) *this = PackedCells(other);
+  return *this;
+}
+
+Table::PackedCells& Table::PackedCells::operator=(
+    PackedCells&& other) noexcept {
+  if (this != &other) {
+    delete[] block_;
+    block_ = other.block_;
+    other.block_ = nullptr;
+  }
+  return *this;
+}
+
+std::size_t Table::PackedCells::size() const {
+  if (block_ == nullptr) return 0;
+  const unsigned char* in = block_;
+  return GetVarint(in);
+}
+
+std::string_view Table::PackedCells::Get(std::size_t column) const {
+  if (block_ == nullptr) return {};
+  // The usual block: fewer than 128 cells, each shorter than 128 bytes, so
+  // every number is one byte and the length list is as long as the count.
+  if (block_[0] < 0x80 && block_[1] == block_[0]) {
+    const std::size_t count = block_[0];
+    if (column >= count) return {};
+    const unsigned char* lengths = block_ + 2;
+    std::size_t offset = 2 + count;
+    for (std::size_t i = 0; i < column; ++i) offset += lengths[i];
+    return {reinterpret_cast<const char*>(block_ + offset), lengths[column]};
+  }
+  const unsigned char* in = block_;
+  const std::size_t count = GetVarint(in);
+  if (column >= count) return {};
+  const std::size_t lengths_bytes = GetVarint(in);
+  const unsigned char* text = in + lengths_bytes;
+  for (std::size_t i = 0; i < column; ++i) text += GetVarint(in);
+  const std::size_t length = GetVarint(in);
+  return {reinterpret_cast<const char*>(text), length};
+}
+
+void Table::PackedCells::GetAll(std::string_view* out) const {
+  GetFirst(out, size());
+}
+
+void Table::PackedCells::GetFirst(std::string_view* out, std::size_t n) const {
+  if (block_ == nullptr) return;
+  const unsigned char* in = block_;
+  const std::size_t count = GetVarint(in);
+  const std::size_t lengths_bytes = GetVarint(in);
+  const unsigned char* text = in + lengths_bytes;
+  if (n > count) n = count;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t length = GetVarint(in);
+    out[i] = {reinterpret_cast<const char*>(text), length};
+    text += length;
+  }
+}
+
+bool Table::PackedCells::OverwriteSameLength(std::size_t column,
+                                             std::string_view text) {
+  const std::string_view old = Get(column);
+  if (old.empty() || old.size() != text.size()) return false;
+  // memmove: `text` may be this very cell.
+  std::memmove(const_cast<char*>(old.data()), text.data(), text.size());
+  return true;
+}
+
+std::size_t Table::PackedCells::ByteSize() const {
+  if (block_ == nullptr) return 0;
+  const unsigned char* in = block_;
+  const std::size_t count = GetVarint(in);
+  const std::size_t lengths_bytes = GetVarint(in);
+  const unsigned char* text = in + lengths_bytes;
+  for (std::size_t i = 0; i < count; ++i) text += GetVarint(in);
+  return static_cast<std::size_t>(text - block_);
+}
 
 std::string Table::Header(int column) const {
   const bool pole_distance = header_notation_ == core::Notation::kPoleDistance;
@@ -94,6 +252,12 @@ ExtraColumn Table::extra_column(int column) const {
   return extra_columns_[static_cast<std::size_t>(column - kFirstExtraColumn)];
 }
 
+std::string_view Table::extra_value_list(int column) const {
+  if (!ValidExtraColumn(column)) return {};
+  return extra_columns_[static_cast<std::size_t>(column - kFirstExtraColumn)]
+      .value_list;
+}
+
 void Table::SetExtraColumn(int column, ExtraColumn definition) {
   if (!ValidExtraColumn(column)) return;
   extra_columns_[static_cast<std::size_t>(column - kFirstExtraColumn)] =
@@ -101,15 +265,15 @@ void Table::SetExtraColumn(int column, ExtraColumn definition) {
 }
 
 int Table::AddExtraColumn(ExtraColumn definition) {
+  // Rows store no trailing empty cells: the new column needs no change.
   extra_columns_.push_back(CutDefinition(std::move(definition)));
-  for (Row& row : rows_) row.cells.emplace_back();
   return column_count();
 }
 
 bool Table::DeleteExtraColumn(int column) {
   if (!ValidExtraColumn(column)) return false;
   extra_columns_.erase(extra_columns_.begin() + (column - kFirstExtraColumn));
-  for (Row& row : rows_) row.cells.erase(row.cells.begin() + column);
+  EraseCellFromRows(column);
   if (sort_column_ == column) {
     sort_column_ = -1;
   } else if (sort_column_ > column) {
@@ -121,63 +285,170 @@ bool Table::DeleteExtraColumn(int column) {
 void Table::SetColumnCount(int count) {
   const int extras = std::max(count, kFixedColumnCount) - kFixedColumnCount;
   extra_columns_.resize(static_cast<std::size_t>(extras));
-  for (Row& row : rows_) {
-    row.cells.resize(static_cast<std::size_t>(column_count()) + 1);
-  }
+  TruncateRows(static_cast<std::size_t>(column_count()) + 1);
   if (sort_column_ > column_count()) sort_column_ = -1;
 }
 
-const std::string& Table::Cell(int row, int column) const {
-  if (!ValidRow(row) || !ValidColumn(column)) return EmptyText();
-  return rows_[static_cast<std::size_t>(row - 1)]
-      .cells[static_cast<std::size_t>(column)];
+std::string_view Table::Cell(int row, int column) const {
+  if (!ValidRow(row) || !ValidColumn(column)) return {};
+  return rows_[static_cast<std::size_t>(row - 1)].cells.Get(
+      static_cast<std::size_t>(column));
+}
+
+void Table::ReadCells(int row, std::span<std::string_view> out) const {
+  std::fill(out.begin(), out.end(), std::string_view());
+  if (!ValidRow(row)) return;
+  rows_[static_cast<std::size_t>(row - 1)].cells.GetFirst(out.data(),
+                                                          out.size());
 }
 
 void Table::SetCell(int row, int column, std::string_view text) {
   if (!ValidRow(row) || !ValidColumn(column) || column == kNumberColumn) {
     return;
   }
-  rows_[static_cast<std::size_t>(row - 1)]
-      .cells[static_cast<std::size_t>(column)] =
-      CutToChars(text, kMaxCellChars);
+  text = text.substr(0, CutLength(text, kMaxCellChars));
+  const auto index = static_cast<std::size_t>(row - 1);
+  // Rewriting an angle or a flag of the same length needs no new block.
+  if (rows_[index].cells.OverwriteSameLength(static_cast<std::size_t>(column),
+                                             text)) {
+    return;
+  }
+  RepackRow(index, column, std::span<const std::string_view>(&text, 1));
+}
+
+void Table::SetCells(int row, int first_column,
+                     std::span<const std::string_view> texts) {
+  if (!ValidRow(row) || first_column < 0 || texts.empty()) return;
+  RepackRow(static_cast<std::size_t>(row - 1), first_column, texts);
 }
 
 std::vector<std::string> Table::RowCells(int row) const {
   if (!ValidRow(row)) return {};
-  return rows_[static_cast<std::size_t>(row - 1)].cells;
+  const PackedCells& cells = rows_[static_cast<std::size_t>(row - 1)].cells;
+  std::vector<std::string_view> views(cells.size());
+  cells.GetAll(views.data());
+  std::vector<std::string> result(static_cast<std::size_t>(column_count()) + 1);
+  for (std::size_t i = 0; i < views.size() && i < result.size(); ++i) {
+    result[i] = views[i];
+  }
+  return result;
 }
 
 void Table::SetRowCells(int row, const std::vector<std::string>& cells) {
-  const int last = std::min(column_count(), static_cast<int>(cells.size()) - 1);
-  for (int column = 0; column <= last; ++column) {
-    SetCell(row, column, cells[static_cast<std::size_t>(column)]);
+  if (!ValidRow(row) || cells.empty()) return;
+  const std::vector<std::string_view> views(cells.begin(), cells.end());
+  RepackRow(static_cast<std::size_t>(row - 1), 0, views);
+}
+
+void Table::RepackRow(std::size_t row, int first_column,
+                      std::span<const std::string_view> texts) {
+  PackedCells& cells = rows_[row].cells;
+  const std::size_t limit = static_cast<std::size_t>(column_count()) + 1;
+  const auto first = static_cast<std::size_t>(first_column);
+  if (first >= limit) return;
+  const std::size_t count =
+      std::min(limit, std::max(cells.size(), first + texts.size()));
+  // Rows rarely have more than the fixed columns and a few extra ones.
+  constexpr std::size_t kInlineCells = 16;
+  std::array<std::string_view, kInlineCells> inline_views;
+  std::vector<std::string_view> heap_views;
+  std::string_view* views = inline_views.data();
+  if (count > kInlineCells) {
+    heap_views.resize(count);
+    views = heap_views.data();
+  } else {
+    std::fill_n(views, count, std::string_view());
+  }
+  cells.GetFirst(views, count);
+  for (std::size_t i = 0; i < texts.size() && first + i < count; ++i) {
+    if (first + i == static_cast<std::size_t>(kNumberColumn)) continue;
+    views[first + i] = texts[i];
+  }
+  // The old block stays alive until the new one is built: `texts` may
+  // point into it.
+  cells = PackedCells(std::span<const std::string_view>(views, count));
+}
+
+void Table::EraseCellFromRows(int column) {
+  const auto erased = static_cast<std::size_t>(column);
+  std::vector<std::string_view> views;
+  for (Row& row : rows_) {
+    if (row.cells.size() <= erased) continue;
+    views.resize(row.cells.size());
+    row.cells.GetAll(views.data());
+    views.erase(views.begin() + static_cast<std::ptrdiff_t>(erased));
+    row.cells = PackedCells(views);
   }
 }
 
-Table::Row Table::NewRow() const {
-  Row row;
-  row.cells.resize(static_cast<std::size_t>(column_count()) + 1);
-  return row;
+void Table::TruncateRows(std::size_t keep) {
+  std::vector<std::string_view> views;
+  for (Row& row : rows_) {
+    if (row.cells.size() <= keep) continue;
+    views.resize(row.cells.size());
+    row.cells.GetAll(views.data());
+    views.resize(keep);
+    row.cells = PackedCells(views);
+  }
+}
+
+std::uint32_t Table::TakeOrderNumber() {
+  if (next_order_ == std::numeric_limits<std::uint32_t>::max()) {
+    // Renumber 0..R-1 in insertion order; gaps left by deleted rows go.
+    std::vector<std::size_t> by_order(rows_.size());
+    for (std::size_t i = 0; i < by_order.size(); ++i) by_order[i] = i;
+    std::sort(by_order.begin(), by_order.end(),
+              [this](std::size_t a, std::size_t b) {
+                return rows_[a].order < rows_[b].order;
+              });
+    for (std::size_t rank = 0; rank < by_order.size(); ++rank) {
+      rows_[by_order[rank]].order = static_cast<std::uint32_t>(rank);
+    }
+    next_order_ = static_cast<std::uint32_t>(rows_.size());
+  }
+  return next_order_++;
 }
 
 int Table::AppendRow() {
-  Row row = NewRow();
-  row.order = next_order_++;
+  Row row;
+  row.order = TakeOrderNumber();
   rows_.push_back(std::move(row));
   return row_count();
+}
+
+int Table::AppendRowWithCells(std::span<const std::string_view> cells) {
+  const std::size_t limit = static_cast<std::size_t>(column_count()) + 1;
+  if (cells.size() > limit) cells = cells.first(limit);
+  Row row;
+  row.order = TakeOrderNumber();
+  if (cells.size() > static_cast<std::size_t>(kNumberColumn) &&
+      !cells[kNumberColumn].empty()) {
+    std::vector<std::string_view> views(cells.begin(), cells.end());
+    views[kNumberColumn] = std::string_view();
+    row.cells = PackedCells(views);
+  } else {
+    row.cells = PackedCells(cells);
+  }
+  rows_.push_back(std::move(row));
+  return row_count();
+}
+
+void Table::ReserveRows(int count) {
+  if (count > 0) rows_.reserve(static_cast<std::size_t>(count));
 }
 
 int Table::InsertRow(int before) {
   if (before == row_count() + 1) return AppendRow();
   if (!ValidRow(before)) return 0;
   // The new row takes the insertion-order place of the row it is put
-  // before; that row and every later one move one place on.
-  const std::uint64_t order = rows_[static_cast<std::size_t>(before - 1)].order;
+  // before; that row and every later one move one place on. Taking a
+  // number first leaves room for that move.
+  TakeOrderNumber();
+  const std::uint32_t order = rows_[static_cast<std::size_t>(before - 1)].order;
   for (Row& row : rows_) {
     if (row.order >= order) ++row.order;
   }
-  ++next_order_;
-  Row row = NewRow();
+  Row row;
   row.order = order;
   rows_.insert(rows_.begin() + (before - 1), std::move(row));
   return before;
@@ -248,7 +519,7 @@ void Table::Sort(int column, bool descending) {
   std::vector<Key> keys;
   keys.reserve(rows_.size());
   for (std::size_t i = 0; i < rows_.size(); ++i) {
-    std::string text = rows_[i].cells[index];
+    std::string text(rows_[i].cells.Get(index));
     for (char& c : text) c = static_cast<char>(FoldCase(c));
     keys.push_back({std::move(text), rows_[i].order, i});
   }

@@ -2,7 +2,9 @@
 #define VORNET_DOCUMENT_TABLE_H_
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +36,12 @@ struct ExtraColumn {
 // Every cell holds at most kMaxCellChars characters; longer text is cut.
 // Column 1 stores nothing: it shows the row number, so writes to it are
 // ignored and it reads "".
+//
+// Storage: the cells of a row are packed into one heap block (lengths,
+// then the texts back to back), so that a row of a million-row table costs
+// one allocation of about its text's size. A text read through Cell()
+// stays valid until the next change to that row or to the table's
+// columns; copy it when it must outlive one.
 //
 // Each row carries a selected flag. The table remembers the order in
 // which rows were added (insertion order): a row inserted before row r
@@ -91,6 +99,8 @@ class Table {
   // Extra column 7..C; a default ExtraColumn out of range. The width of an
   // extra column is its column_width().
   ExtraColumn extra_column(int column) const;
+  // The value list of extra column 7..C without a copy ("" out of range).
+  std::string_view extra_value_list(int column) const;
   // Replaces the definition of extra column 7..C; header and value list
   // are cut to their limits. Cells stay.
   void SetExtraColumn(int column, ExtraColumn definition);
@@ -108,10 +118,20 @@ class Table {
 
   int row_count() const { return static_cast<int>(rows_.size()); }
 
-  // Text of a cell, columns 0 to C.
-  const std::string& Cell(int row, int column) const;
-  // Writes a cell, cut to kMaxCellChars characters.
+  // Text of a cell, columns 0 to C ("" out of range). Valid until the
+  // row or the columns change (see the class comment).
+  std::string_view Cell(int row, int column) const;
+  // Cells 0 .. out.size() - 1 of a row in one pass ("" beyond C or out of
+  // range): for readers of several cells of every row.
+  void ReadCells(int row, std::span<std::string_view> out) const;
+  // Writes a cell, cut to kMaxCellChars characters. `text` may be a cell
+  // of this table, even of the same row.
   void SetCell(int row, int column, std::string_view text);
+  // Writes columns first_column .. first_column + texts.size() - 1 of a
+  // row in one step, cut as SetCell; columns beyond C and column 1 are
+  // skipped.
+  void SetCells(int row, int first_column,
+                std::span<const std::string_view> texts);
   // All cells of a row, columns 0 to C (index = column number).
   std::vector<std::string> RowCells(int row) const;
   // Writes columns 0 to min(C, cells.size() - 1) of a row, cut as SetCell.
@@ -119,6 +139,12 @@ class Table {
 
   // Appends an empty, unselected row; returns its number.
   int AppendRow();
+  // Appends an unselected row holding `cells` (column 0 first, cut as
+  // SetCell, columns beyond C dropped); returns its number.
+  int AppendRowWithCells(std::span<const std::string_view> cells);
+  // Makes room for `count` rows in all without moving the rows again
+  // while they are appended (readers of large files call it first).
+  void ReserveRows(int count);
   // Inserts an empty, unselected row before row `before` (1..R; R + 1
   // appends) and returns its number, `before`; 0 when out of range.
   int InsertRow(int before);
@@ -159,10 +185,45 @@ class Table {
   std::vector<int> RowsInInsertionOrder() const;
 
  private:
+  // The texts of one row's cells packed into one heap block: the number
+  // of cells stored n, their byte lengths, then the texts back to back
+  // (all numbers as base-128 varints). Cells from n on read as "", so new
+  // extra columns cost nothing and trailing empty cells are not stored. A
+  // row without any text has no block at all.
+  class PackedCells {
+   public:
+    PackedCells() = default;
+    // Packs texts[i] as the cell of column i (cut to the cell limit).
+    explicit PackedCells(std::span<const std::string_view> texts);
+    PackedCells(const PackedCells& other);
+    PackedCells& operator=(const PackedCells& other);
+    PackedCells(PackedCells&& other) noexcept : block_(other.block_) {
+      other.block_ = nullptr;
+    }
+    PackedCells& operator=(PackedCells&& other) noexcept;
+    ~PackedCells() { delete[] block_; }
+
+    // Number of cells stored (columns 0 .. size() - 1).
+    std::size_t size() const;
+    std::string_view Get(std::size_t column) const;
+    // Writes the size() cells to out[0 .. size() - 1] in one pass.
+    void GetAll(std::string_view* out) const;
+    // Writes the first min(n, size()) cells to out[0 ..] in one pass.
+    void GetFirst(std::string_view* out, std::size_t n) const;
+    // Overwrites a stored cell in place when the new text has the same
+    // byte length; false (nothing changed) otherwise.
+    bool OverwriteSameLength(std::size_t column, std::string_view text);
+    // Byte size of the block, 0 without one.
+    std::size_t ByteSize() const;
+
+   private:
+    unsigned char* block_ = nullptr;
+  };
+
   struct Row {
-    std::vector<std::string> cells;  // columns 0..C; cells[1] stays empty
+    PackedCells cells;        // columns 0..C; column 1 always ""
+    std::uint32_t order = 0;  // position in insertion order (gaps allowed)
     bool selected = false;
-    std::uint64_t order = 0;  // position in insertion order (gaps allowed)
   };
 
   bool ValidRow(int row) const { return row >= 1 && row <= row_count(); }
@@ -172,14 +233,24 @@ class Table {
   bool ValidExtraColumn(int column) const {
     return column >= kFirstExtraColumn && column <= column_count();
   }
-  Row NewRow() const;
+  // The next insertion-order number; renumbers the rows when the 32-bit
+  // numbers would run out.
+  std::uint32_t TakeOrderNumber();
   void RestoreInsertionOrder();
+  // Rewrites row `row` (0-based) with `texts` at columns first_column..
+  // and every other cell as it was; keeps at most C + 1 cells.
+  void RepackRow(std::size_t row, int first_column,
+                 std::span<const std::string_view> texts);
+  // Drops cell `column` from every row; later cells move one to the left.
+  void EraseCellFromRows(int column);
+  // Drops every cell from column `keep` on from every row.
+  void TruncateRows(std::size_t keep);
 
   std::vector<Row> rows_;  // in shown order
   std::vector<ExtraColumn> extra_columns_;
   std::array<int, kFixedColumnCount> fixed_widths_ = kInitialColumnWidths;
   core::Notation header_notation_ = core::Notation::kClar;
-  std::uint64_t next_order_ = 0;
+  std::uint32_t next_order_ = 0;
   int sort_column_ = -1;
   bool sort_descending_ = false;
 };

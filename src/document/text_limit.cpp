@@ -34,7 +34,10 @@ std::size_t CountChars(std::string_view text) {
   return count;
 }
 
-std::string CutToChars(std::string_view text, std::size_t max_chars) {
+std::size_t CutLength(std::string_view text, std::size_t max_chars) {
+  // A character takes at least one byte: a text of no more bytes than
+  // the limit keeps all of them.
+  if (text.size() <= max_chars) return text.size();
   std::size_t count = 0;
   std::size_t cut = text.size();
   ForEachCharStart(text, [&](std::size_t start) {
@@ -45,7 +48,11 @@ std::string CutToChars(std::string_view text, std::size_t max_chars) {
     ++count;
     return true;
   });
-  return std::string(text.substr(0, cut));
+  return cut;
+}
+
+std::string CutToChars(std::string_view text, std::size_t max_chars) {
+  return std::string(text.substr(0, CutLength(text, max_chars)));
 }
 
 }  // namespace vornet::document

@@ -24,6 +24,9 @@ std::size_t CountChars(std::string_view text);
 // character.
 std::string CutToChars(std::string_view text, std::size_t max_chars);
 
+// The byte length of CutToChars(text, max_chars), without copying.
+std::size_t CutLength(std::string_view text, std::size_t max_chars);
+
 }  // namespace vornet::document
 
 #endif  // VORNET_DOCUMENT_TEXT_LIMIT_H_

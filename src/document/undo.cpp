@@ -95,8 +95,10 @@ std::string WriteRowsInOrder(const Table& rows) {
                       static_cast<std::size_t>(rows.extra_column_count())));
   std::vector<std::pair<std::int32_t, std::string>> wide_lines;
   std::int32_t line_index = 0;
-  const auto write_text = [&](const std::string& text) {
-    if (writer.WriteLine(text)) wide_lines.emplace_back(line_index, text);
+  const auto write_text = [&](std::string_view text) {
+    if (writer.WriteLine(text)) {
+      wide_lines.emplace_back(line_index, std::string(text));
+    }
     ++line_index;
   };
 
@@ -232,11 +234,17 @@ core::Status ReadUndoSnapshot(std::string_view bytes, Table& table) {
     restored.set_column_width(column, table.column_width(column));
   }
   restored.SetColumnCount(column_count);
+  // Each row is written in one step: its cells share one block.
+  restored.ReserveRows(row_count);
+  std::array<std::string, Table::kCommentColumn + 1> row_texts;
   for (std::int32_t i = 0; i < row_count; ++i) {
-    const int row = restored.AppendRow();
     for (const int column : kRowColumns) {
-      restored.SetCell(row, column, reader.ReadLine());
+      row_texts[static_cast<std::size_t>(column)] = reader.ReadLine();
     }
+    const std::array<std::string_view, Table::kCommentColumn + 1> cells = {
+        row_texts[0], {},           row_texts[2], row_texts[3],
+        row_texts[4], row_texts[5], row_texts[6]};
+    restored.AppendRowWithCells(cells);
   }
   for (int column = Table::kFirstExtraColumn; column <= column_count;
        ++column) {
@@ -247,11 +255,12 @@ core::Status ReadUndoSnapshot(std::string_view bytes, Table& table) {
     definition.width = reader.ReadInt32();
     restored.SetExtraColumn(column, std::move(definition));
   }
+  std::vector<std::string> extra_texts(extra_count);
   for (int row = 1; row <= row_count; ++row) {
-    for (int column = Table::kFirstExtraColumn; column <= column_count;
-         ++column) {
-      restored.SetCell(row, column, reader.ReadLine());
-    }
+    for (std::string& text : extra_texts) text = reader.ReadLine();
+    const std::vector<std::string_view> cells(extra_texts.begin(),
+                                              extra_texts.end());
+    restored.SetCells(row, Table::kFirstExtraColumn, cells);
   }
   // Anything else after the items is ignored, like any reader of the
   // format does; only the trailer of wide texts is understood.

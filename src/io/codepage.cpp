@@ -1,6 +1,7 @@
 #include "io/codepage.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace vornet::io {
 namespace {
@@ -55,6 +56,15 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
 bool IsValidUtf8(std::string_view text) {
   size_t i = 0;
   while (i < text.size()) {
+    // Runs of ASCII, eight bytes at a time: most files are all ASCII.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    std::uint64_t word;
+    while (i + sizeof word <= text.size() &&
+           (std::memcpy(&word, text.data() + i, sizeof word),
+            word & kHighBits) == 0) {
+      i += sizeof word;
+    }
+    if (i >= text.size()) break;
     const auto b = static_cast<std::uint8_t>(text[i]);
     if (b < 0x80) {
       ++i;
@@ -163,9 +173,17 @@ std::string Utf8ToWindows1252(std::string_view text, std::string* unstorable) {
 }
 
 std::string DecodeTextFileBytes(std::string_view bytes) {
+  std::string storage;
+  const std::string_view text = DecodedTextView(bytes, &storage);
+  if (text.data() != storage.data()) return std::string(text);
+  return storage;
+}
+
+std::string_view DecodedTextView(std::string_view bytes, std::string* storage) {
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  if (IsValidUtf8(bytes)) return std::string(bytes);
-  return Windows1252ToUtf8(bytes);
+  if (IsValidUtf8(bytes)) return bytes;
+  *storage = Windows1252ToUtf8(bytes);
+  return *storage;
 }
 
 }  // namespace vornet::io

@@ -23,6 +23,10 @@ bool IsValidUtf8(std::string_view text);
 // (files written by other tools today), Windows-1252 otherwise. A leading
 // UTF-8 byte order mark is dropped.
 std::string DecodeTextFileBytes(std::string_view bytes);
+// The text DecodeTextFileBytes gives, without a copy when the bytes are
+// well-formed UTF-8: a view into `bytes`, or else into `*storage`, which
+// then holds the converted text.
+std::string_view DecodedTextView(std::string_view bytes, std::string* storage);
 
 // The next character of a UTF-8 text at `*position`, which moves past it.
 // A byte that does not start a well-formed sequence is returned as its

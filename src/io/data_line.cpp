@@ -1,6 +1,6 @@
 #include "io/data_line.h"
 
-#include <cctype>
+#include <cstring>
 
 #include "core/notation.h"
 
@@ -10,36 +10,62 @@ namespace {
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 bool IsTypeLetter(std::string_view token) {
-  return token.size() == 1 &&
-         (token[0] == 'L' || token[0] == 'P' || token[0] == 'l' ||
-          token[0] == 'p');
+  return token.size() == 1 && (token[0] == 'L' || token[0] == 'P' ||
+                               token[0] == 'l' || token[0] == 'p');
 }
 
 // Cuts the rest of a line into tokens: each token runs up to the first
 // space or TAB; after a single type letter the remainder is one last
 // token (the comment).
+class TokenCutter {
+ public:
+  explicit TokenCutter(std::string_view rest) : rest_(TrimText(rest)) {}
+
+  bool Next(std::string_view* token) {
+    if (rest_.empty()) return false;
+    if (rest_is_last_) {
+      *token = rest_;
+      rest_ = std::string_view();
+      return true;
+    }
+    // rest_ is trimmed: it starts with a character that is no blank, so
+    // the token is never empty and only its end needs trimming, and only
+    // the start of what follows it. A plain scan: find_first_of tests each
+    // byte against the set with a library call.
+    const char* const begin = rest_.data();
+    const char* const end = begin + rest_.size();
+    const char* cut = begin;
+    while (cut != end && *cut != ' ' && *cut != '\t') ++cut;
+    if (cut == end) {
+      *token = rest_;
+      rest_ = std::string_view();
+      return true;
+    }
+    const char* token_end = cut;
+    while (IsBlank(token_end[-1])) --token_end;
+    *token = std::string_view(begin, static_cast<size_t>(token_end - begin));
+    while (cut != end && IsBlank(*cut)) ++cut;
+    rest_ = std::string_view(cut, static_cast<size_t>(end - cut));
+    rest_is_last_ = IsTypeLetter(*token);
+    return true;
+  }
+
+ private:
+  std::string_view rest_;
+  bool rest_is_last_ = false;
+};
+
 std::vector<std::string> Tokenize(std::string_view rest) {
   std::vector<std::string> tokens;
-  rest = TrimText(rest);
-  while (!rest.empty()) {
-    const size_t cut = rest.find_first_of(" \t");
-    if (cut == std::string_view::npos) {
-      tokens.emplace_back(rest);
-      break;
-    }
-    const std::string_view token = TrimText(rest.substr(0, cut));
-    tokens.emplace_back(token);
-    rest = TrimText(rest.substr(cut));
-    if (IsTypeLetter(token)) {
-      if (!rest.empty()) tokens.emplace_back(rest);
-      break;
-    }
-  }
+  TokenCutter cutter(rest);
+  std::string_view token;
+  while (cutter.Next(&token)) tokens.emplace_back(token);
   return tokens;
 }
 
+// The type letters are ASCII: no locale involved.
 char UpperLetter(char c) {
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 }  // namespace
@@ -66,42 +92,67 @@ bool IsNumberToken(std::string_view token) {
   return true;
 }
 
-std::optional<DataLine> ParseDataLine(std::string_view line) {
+std::optional<DataLineView> ParseDataLineView(std::string_view line) {
   line = TrimText(line);
-  DataLine data;
+  DataLineView data;
   std::string_view rest = line;
-  const size_t open = line.rfind('{');
-  const size_t close = line.rfind('}');
-  if (open != std::string_view::npos && close != std::string_view::npos &&
-      close > open) {
-    data.record = std::string(TrimText(line.substr(open + 1, close - open - 1)));
-    rest = line.substr(0, open);
+  // Most lines have no "}" at all, which one memchr tells.
+  if (!line.empty() && std::memchr(line.data(), '}', line.size()) != nullptr) {
+    const size_t open = line.rfind('{');
+    const size_t close = line.rfind('}');
+    if (open != std::string_view::npos && close > open) {
+      data.record = TrimText(line.substr(open + 1, close - open - 1));
+      rest = line.substr(0, open);
+    }
   }
-  data.items = Tokenize(rest);
 
   // With item 0 the record, a data line has at least four items.
-  const std::vector<std::string>& tokens = data.items;
-  if (tokens.size() < 3 || !IsNumberToken(tokens[0]) ||
-      !IsNumberToken(tokens[1])) {
+  TokenCutter cutter(rest);
+  std::string_view third;
+  if (!cutter.Next(&data.first) || !cutter.Next(&data.second) ||
+      !cutter.Next(&third) || !IsNumberToken(data.first) ||
+      !IsNumberToken(data.second)) {
     return std::nullopt;
   }
-  data.first = tokens[0];
-  data.second = tokens[1];
-  if (IsTypeLetter(tokens[2])) {
-    data.type_letter = UpperLetter(tokens[2][0]);
-    if (tokens.size() > 3) data.comment = tokens[3];
+  if (IsTypeLetter(third)) {
+    data.type_letter = UpperLetter(third[0]);
+    cutter.Next(&data.comment);
     return data;
   }
-  if (tokens.size() > 3 && IsTypeLetter(tokens[3])) {
-    std::optional<std::string> quadrant = core::CanonicalQuadrant(tokens[2]);
-    if (!quadrant) return std::nullopt;
+  std::string_view fourth;
+  if (cutter.Next(&fourth) && IsTypeLetter(fourth)) {
+    data.quadrant = core::CanonicalQuadrantView(third);
+    if (data.quadrant.empty()) return std::nullopt;
     data.strike_dip = true;
-    data.quadrant = *quadrant;
-    data.type_letter = UpperLetter(tokens[3][0]);
-    if (tokens.size() > 4) data.comment = tokens[4];
+    data.type_letter = UpperLetter(fourth[0]);
+    cutter.Next(&data.comment);
     return data;
   }
   return std::nullopt;
+}
+
+std::optional<DataLine> ParseDataLine(std::string_view line) {
+  const std::optional<DataLineView> view = ParseDataLineView(line);
+  if (!view) return std::nullopt;
+  DataLine data;
+  data.record = view->record;
+  data.strike_dip = view->strike_dip;
+  data.first = view->first;
+  data.second = view->second;
+  data.quadrant = view->quadrant;
+  data.type_letter = view->type_letter;
+  data.comment = view->comment;
+  // The items as the line is cut: everything before the record's "{".
+  line = TrimText(line);
+  const size_t open = line.rfind('{');
+  const size_t close = line.rfind('}');
+  std::string_view rest = line;
+  if (open != std::string_view::npos && close != std::string_view::npos &&
+      close > open) {
+    rest = line.substr(0, open);
+  }
+  data.items = Tokenize(rest);
+  return data;
 }
 
 }  // namespace vornet::io

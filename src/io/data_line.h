@@ -13,14 +13,26 @@ namespace vornet::io {
 // The angle texts may carry "." or "," as decimal separator; the quadrant
 // may be written swapped ("EN") or doubled ("NN") in any case.
 struct DataLine {
-  std::string record;                 // item 0: text between the braces
-  std::vector<std::string> items;     // items 1, 2, ...: the tokens
-  bool strike_dip = false;            // a quadrant token stands at item 3
-  std::string first;                  // item 1
-  std::string second;                 // item 2
-  std::string quadrant;               // canonical word ("NE"), strike/dip only
-  char type_letter = 'L';             // 'L' or 'P', in capitals
-  std::string comment;                // item 4 (5 for strike/dip), or ""
+  std::string record;              // item 0: text between the braces
+  std::vector<std::string> items;  // items 1, 2, ...: the tokens
+  bool strike_dip = false;         // a quadrant token stands at item 3
+  std::string first;               // item 1
+  std::string second;              // item 2
+  std::string quadrant;            // canonical word ("NE"), strike/dip only
+  char type_letter = 'L';          // 'L' or 'P', in capitals
+  std::string comment;             // item 4 (5 for strike/dip), or ""
+};
+
+// The items of a data line as views into the line (and, for the quadrant,
+// into static storage): what the text reader needs, without copies.
+struct DataLineView {
+  std::string_view record;
+  bool strike_dip = false;
+  std::string_view first;
+  std::string_view second;
+  std::string_view quadrant;  // canonical word, strike/dip only
+  char type_letter = 'L';
+  std::string_view comment;
 };
 
 // Digits with at most one "." or "," in all; the first character may be a
@@ -32,6 +44,9 @@ bool IsNumberToken(std::string_view token);
 // lines). Whether a strike/dip line without record is acceptable under the
 // current "Data type" preference is the reader's decision.
 std::optional<DataLine> ParseDataLine(std::string_view line);
+// The same decision and items without the token list; the views point
+// into `line`.
+std::optional<DataLineView> ParseDataLineView(std::string_view line);
 
 // Trims characters up to and including the space (control characters and
 // spaces) from both ends, as every text field of the files is trimmed.

@@ -14,7 +14,7 @@ namespace vornet::io {
 // message boxes: the shell shows `status` when it is not ok, then one box
 // per refused line, as the reader met them.
 
-// A line of a text data file that was not taken as it stands, reported
+// A line of a data file that was not taken as it stands, reported
 // in file order; reading went on with the next line:
 //   - a data line refused by Add (the message Add shows), which adds no
 //     row;
@@ -23,9 +23,11 @@ namespace vornet::io {
 //     global comment;
 //   - a "//{PW}" width that is no integer ("'x' is not a valid integer
 //     value"; that column keeps its width), or an extra-column line with
-//     more than kMaxTextFileExtraColumns fields.
+//     more than kMaxTextFileExtraColumns fields;
+//   - a label whose text form does not decode (label_lines.h), in either
+//     file form; its line was kept in the global comment.
 struct LineProblem {
-  int line_number = 0;  // 1-based line of the file
+  int line_number = 0;  // 1-based line of the file; 0 in a project file
   std::string message;  // line breaks are "\r", as in message boxes
 
   friend bool operator==(const LineProblem&, const LineProblem&) = default;

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "document/atomic_file.h"
 #include "document/comma_text.h"
@@ -12,6 +14,7 @@
 #include "document/table.h"
 #include "io/codepage.h"
 #include "io/file_bytes.h"
+#include "io/label_lines.h"
 #include "io/save_order.h"
 
 namespace vornet::io {
@@ -80,8 +83,13 @@ class ProjectWriter {
   void Check(std::string_view text, const char* place_kind, int index,
              int column = -1) {
     if (unstorable_ == nullptr) return;
-    std::string lost = LostCharacters(text);
-    if (lost.empty()) return;
+    Lost(LostCharacters(text), place_kind, index, column);
+  }
+
+  // Notes characters that were left out before writing.
+  void Lost(std::string lost, const char* place_kind, int index,
+            int column = -1) {
+    if (unstorable_ == nullptr || lost.empty()) return;
     std::string place = std::string(place_kind) + " " + std::to_string(index);
     if (column >= 0) place += ", column " + std::to_string(column);
     unstorable_->push_back({0, std::move(place), std::move(lost)});
@@ -98,7 +106,7 @@ struct ProjectContent {
   core::Notation notation = core::Notation::kClar;
   Table table;
   std::vector<std::string> global_comment;
-  std::vector<std::string> labels;
+  std::vector<std::string> labels;  // text forms, decoded when applied
 };
 
 // Reads items 2 to 11 after the header. Fails on impossible counts.
@@ -135,11 +143,15 @@ core::Status ReadContent(RecordReader& reader, ProjectContent& content) {
   table.set_header_notation(content.notation);
   table.SetColumnCount(static_cast<int>(column_count));
   const int rows = static_cast<int>(row_count);
-  for (int r = 0; r < rows; ++r) table.AppendRow();
-  for (int row = 1; row <= rows; ++row) {
-    for (const int column : kRowColumns) {
-      table.SetCell(row, column, reader.ReadLine());
-    }
+  // Each row is written in one step: its cells share one block.
+  table.ReserveRows(rows);
+  std::string row_texts[Table::kCommentColumn + 1];
+  for (int r = 0; r < rows; ++r) {
+    for (const int column : kRowColumns) row_texts[column] = reader.ReadLine();
+    const std::string_view cells[] = {row_texts[0], {},           row_texts[2],
+                                      row_texts[3], row_texts[4], row_texts[5],
+                                      row_texts[6]};
+    table.AppendRowWithCells(cells);
   }
   if (has_extra_columns) {
     for (int column = Table::kFirstExtraColumn; column <= table.column_count();
@@ -151,11 +163,13 @@ core::Status ReadContent(RecordReader& reader, ProjectContent& content) {
       definition.width = reader.ReadInt32();
       table.SetExtraColumn(column, std::move(definition));
     }
+    std::vector<std::string> extra_texts(
+        static_cast<std::size_t>(table.extra_column_count()));
     for (int row = 1; row <= rows; ++row) {
-      for (int column = Table::kFirstExtraColumn;
-           column <= table.column_count(); ++column) {
-        table.SetCell(row, column, reader.ReadLine());
-      }
+      for (std::string& text : extra_texts) text = reader.ReadLine();
+      const std::vector<std::string_view> cells(extra_texts.begin(),
+                                                extra_texts.end());
+      table.SetCells(row, Table::kFirstExtraColumn, cells);
     }
   }
 
@@ -192,8 +206,9 @@ ReadReport ReadProjectBytes(document::Project& project,
   project.table = std::move(content.table);
   project.table.set_header_notation(project.notation);
   project.global_comment = std::move(content.global_comment);
-  for (std::string& label : content.labels) {
-    project.labels.push_back(std::move(label));
+  for (std::size_t i = 0; i < content.labels.size(); ++i) {
+    ReadLabel(project, content.labels[i], LabelLine(content.labels[i]),
+              /*line_number=*/0, static_cast<int>(i) + 1, report);
   }
   project.density_stale = true;
   project.modified = false;
@@ -263,7 +278,10 @@ std::string ComposeProjectFile(document::Project& project,
   records.WriteLine(document::FormatCommaText(project.global_comment));
   records.WriteInt32(static_cast<std::int32_t>(project.labels.size()));
   for (std::size_t i = 0; i < project.labels.size(); ++i) {
-    writer.Line(project.labels[i], "label", static_cast<int>(i) + 1);
+    std::string lost;
+    writer.Line(render::EncodeChartLabel(project.labels[i], &lost), "label",
+                static_cast<int>(i) + 1);
+    writer.Lost(std::move(lost), "label", static_cast<int>(i) + 1);
   }
   return records.TakeBytes();
 }

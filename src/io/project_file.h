@@ -27,7 +27,9 @@ namespace vornet::io {
 //    8 lines    per row, per extra column: the cell
 //    9 line     the global comment's lines as comma text
 //   10 int      L, the label count
-//   11 lines    the labels' text forms
+//   11 lines    the labels' text forms (render/chart_label.h); a text
+//               that does not decode is kept as the global comment line
+//               "//{L" + text + "}" and reported (label_lines.h)
 //
 // Characters above U+00FF and control characters other than TAB do not
 // survive the encoding; the writer reports them.

@@ -1,7 +1,11 @@
 #include "io/text_data_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,6 +19,7 @@
 #include "io/codepage.h"
 #include "io/data_line.h"
 #include "io/file_bytes.h"
+#include "io/label_lines.h"
 #include "io/save_order.h"
 #include "io/text_line_entry.h"
 
@@ -23,7 +28,6 @@ namespace {
 
 using document::Table;
 
-constexpr std::string_view kLabelTag = "//{L";
 constexpr std::string_view kExtraTagStart = "//{P";
 constexpr std::string_view kHeaderTag = "//{PH}";
 constexpr std::string_view kValueListTag = "//{PF}";
@@ -31,6 +35,29 @@ constexpr std::string_view kWidthTag = "//{PW}";
 constexpr std::string_view kEditableTag = "//{PE}";
 constexpr std::string_view kRowTag = "//{PR}";
 constexpr std::string_view kEmptyCellField = "{}";
+
+// Position of the first CR or LF at or after `from`, or text.size(). Eight
+// bytes at a time: a word has a byte equal to b exactly when
+// word ^ (b * kOnes) has a zero byte, which the classic test
+// (x - kOnes) & ~x & kHighs finds (it may also flag a byte above a true
+// match, never one before the first, so the first flagged byte is found).
+std::size_t FindLineBreak(std::string_view text, std::size_t from) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighs = 0x8080808080808080u;
+  std::size_t i = from;
+  while (i + 8 <= text.size()) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    const std::uint64_t lf = word ^ (kOnes * '\n');
+    const std::uint64_t cr = word ^ (kOnes * '\r');
+    const std::uint64_t found =
+        ((lf - kOnes) & ~lf & kHighs) | ((cr - kOnes) & ~cr & kHighs);
+    if (found != 0) break;
+    i += 8;
+  }
+  while (i < text.size() && text[i] != '\n' && text[i] != '\r') ++i;
+  return i;
+}
 
 // Calls `f(line, line_number)` for each line of `text`. A line ends at
 // CR LF, LF or CR; the end of the text ends the last line, and a line
@@ -40,10 +67,7 @@ void ForEachLine(std::string_view text, F&& f) {
   int number = 0;
   std::size_t start = 0;
   while (start < text.size()) {
-    // A plain scan: find_first_of tests each byte against the set with a
-    // library call, several times slower on million-line files.
-    std::size_t end = start;
-    while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+    std::size_t end = FindLineBreak(text, start);
     f(text.substr(start, end - start), ++number);
     if (end < text.size() && text[end] == '\r' && end + 1 < text.size() &&
         text[end + 1] == '\n') {
@@ -55,7 +79,7 @@ void ForEachLine(std::string_view text, F&& f) {
 
 // The label text of a label line: after "//{L", without the final "}".
 std::string LabelText(std::string_view line) {
-  std::string_view rest = line.substr(kLabelTag.size());
+  std::string_view rest = line.substr(kLabelLineTag.size());
   while (!rest.empty() && static_cast<unsigned char>(rest.back()) <= ' ') {
     rest.remove_suffix(1);
   }
@@ -240,8 +264,8 @@ std::string NonAsciiCharacters(std::string_view text) {
 // row, the type letter, the comment without its circle prefix, the record
 // in braces.
 std::string ComposeDataLine(const Table& table, int row) {
-  const std::string& record_text = table.Cell(row, Table::kRecordColumn);
-  std::string line = table.Cell(row, Table::kFirstAngleColumn);
+  const std::string_view record_text = table.Cell(row, Table::kRecordColumn);
+  std::string line(table.Cell(row, Table::kFirstAngleColumn));
   line += ' ';
   line += table.Cell(row, Table::kSecondAngleColumn);
   if (!record_text.empty()) {
@@ -280,17 +304,26 @@ ReadReport ReadTextDataBytes(document::Project& project, std::string_view bytes,
   project.undo_suspended = true;
   project.global_comment.clear();
 
-  const std::string text = DecodeTextFileBytes(bytes);
+  std::string converted;
+  const std::string_view text = DecodedTextView(bytes, &converted);
   const bool pole_distance_default = preferences.pole_distance_default();
   ReaderPanel panel{project.current_mark, project.panel.type};
   int last_added_row = 0;  // target of a "//{PR}" line
   bool table_changed = false;
+  // At most one row a line: the rows are then appended without moving.
+  const auto line_breaks = std::count(text.begin(), text.end(), '\n');
+  if (line_breaks <
+      std::numeric_limits<int>::max() - project.table.row_count()) {
+    project.table.ReserveRows(project.table.row_count() +
+                              static_cast<int>(line_breaks) + 1);
+  }
+  // Kept from line to line, so that its strings keep their memory.
+  LoadedDataLine loaded;
 
   ForEachLine(text, [&](std::string_view line, int line_number) {
-    if (const std::optional<DataLine> data = ParseDataLine(line)) {
+    if (const std::optional<DataLineView> data = ParseDataLineView(line)) {
       last_added_row = 0;
-      const TextLineEntry loaded =
-          EntryFromDataLine(*data, pole_distance_default, default_mark, panel);
+      LoadDataLine(*data, pole_distance_default, default_mark, panel, loaded);
       if (!loaded.status.ok()) {
         // Not taken as data: kept, like every other non-data line.
         report.refused_lines.push_back({line_number, loaded.status.message()});
@@ -312,8 +345,8 @@ ReadReport ReadTextDataBytes(document::Project& project, std::string_view bytes,
       table_changed = true;
       return;
     }
-    if (line.starts_with(kLabelTag)) {
-      project.labels.push_back(LabelText(line));
+    if (line.starts_with(kLabelLineTag)) {
+      ReadLabel(project, LabelText(line), line, line_number, 0, report);
     } else if (line.starts_with(kExtraTagStart)) {
       ApplyExtraColumnLine(line, line_number, last_added_row, project.table,
                            report);
@@ -417,8 +450,10 @@ std::string ComposeTextDataFile(document::Project& project,
   }
 
   for (std::size_t i = 0; i < project.labels.size(); ++i) {
-    writer.WriteLine(std::string(kLabelTag) + project.labels[i] + "}",
-                     "label " + std::to_string(i + 1));
+    std::string lost;
+    const std::string text = render::EncodeChartLabel(project.labels[i], &lost);
+    writer.WriteLine(LabelLine(text), "label " + std::to_string(i + 1),
+                     std::move(lost));
   }
   std::string bytes = writer.TakeBytes();
   // Readers take a file that is well-formed UTF-8 as UTF-8. Windows-1252

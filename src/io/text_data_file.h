@@ -31,10 +31,12 @@ namespace vornet::io {
 // (each followed by its "//{PR}" line when there are extra columns), the
 // label lines.
 
-// Labels are kept as their text form. A label line's text is everything
-// after "//{L" up to, not including, its final "}" (trailing blanks
-// ignored); a line without the closing brace keeps its whole rest. So
-// "//{L" + label + "}" reads back as exactly `label`.
+// A label line's text form is everything after "//{L" up to, not
+// including, its final "}" (trailing blanks ignored); a line without the
+// closing brace gives its whole rest. A text form that does not decode
+// keeps its line as a global comment line and is reported (label_lines.h).
+// Labels are written as "//{L" + EncodeChartLabel + "}"; characters that
+// the label text form cannot hold are reported as unstorable.
 
 // Extra columns a text data file may create. Every row holds a cell per
 // column, so a single long "//{PH}" line would otherwise multiply the

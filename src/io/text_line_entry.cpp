@@ -16,7 +16,8 @@ namespace {
 
 std::string Upper(std::string_view text) {
   std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : out)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return out;
 }
 
@@ -69,8 +70,8 @@ void ApplyOlderMarkKeywords(const std::vector<std::string>& words,
     }
     int n = 0;
     if (upper == "//SMALL" && !linear && i + 2 < words.size() &&
-        Upper(words[i + 1]) == "CIRCLE" && ParseCircleNumber(words[i + 2], &n) &&
-        n >= 1 && n <= 90) {
+        Upper(words[i + 1]) == "CIRCLE" &&
+        ParseCircleNumber(words[i + 2], &n) && n >= 1 && n <= 90) {
       mark.circles = true;
       mark.circle_set[n] = true;
       RemoveAllNoCase(comment_field, "/SMALL CIRCLE " + words[i + 2]);
@@ -80,18 +81,19 @@ void ApplyOlderMarkKeywords(const std::vector<std::string>& words,
 
 }  // namespace
 
-TextLineEntry EntryFromDataLine(const DataLine& line,
-                                bool pole_distance_default,
-                                const render::Mark& default_mark,
-                                ReaderPanel& panel) {
-  TextLineEntry result;
+void LoadDataLine(const DataLineView& line, bool pole_distance_default,
+                  const render::Mark& default_mark, ReaderPanel& panel,
+                  LoadedDataLine& out) {
+  out.status = core::Status::Ok();
+  document::ItemEntryView& entry = out.entry;
+  entry = document::ItemEntryView();
+  entry.mark = &panel.current_mark;
   if (line.strike_dip && line.record.empty() && pole_distance_default) {
-    result.status =
+    out.status =
         core::Status(core::StatusCode::kRefused, kUnformattedStrikeDipMessage);
-    return result;
+    return;
   }
 
-  document::ItemEntry& entry = result.entry;
   entry.first_text = line.first;
   entry.second_text = line.second;
   if (line.strike_dip) {
@@ -111,30 +113,86 @@ TextLineEntry EntryFromDataLine(const DataLine& line,
     panel.current_mark.circles = false;
     panel.current_mark.item_type = static_cast<std::uint8_t>(entry.type);
   }
-  const std::string file_comment = document::RemoveDoubleSpaces(line.comment);
-  entry.comment = document::SanitizeCommentField(file_comment);
+  const bool older_mark = line.record.find("RGB[") != std::string_view::npos;
+  // The clean-ups change only a comment with two spaces in a row, a TAB or
+  // "//"; the older mark form also reads the comment as written.
+  const bool double_space = document::ContainsDoubleSpace(line.comment);
+  const bool plain_comment = !older_mark && !double_space &&
+                             !document::ContainsByte(line.comment, '\t') &&
+                             !document::ContainsDoubleSlash(line.comment);
+  // A line holds no line break, and the clean-up leaves no TAB or "//";
+  // the keywords of the older mark form edit it once more, so Add looks
+  // at that one itself.
+  entry.comment_clean = !older_mark;
+  std::string file_comment;
+  if (plain_comment) {
+    entry.comment = line.comment;
+  } else {
+    std::string_view written = line.comment;
+    if (older_mark || double_space) {
+      file_comment = document::RemoveDoubleSpaces(line.comment);
+      written = file_comment;
+    }
+    out.comment_storage = document::SanitizeCommentField(written);
+    entry.comment = out.comment_storage;
+  }
 
-  if (line.record.find("RGB[") != std::string::npos) {
+  if (older_mark) {
     panel.current_mark =
         render::MarkFromDescriptor(line.record, entry.type, default_mark);
     ApplyOlderMarkKeywords(document::ParseDelimitedText(file_comment, ' '),
-                           entry.type, panel.current_mark, entry.comment);
+                           entry.type, panel.current_mark, out.comment_storage);
+    entry.comment = out.comment_storage;
   } else if (!line.record.empty()) {
     const document::ItemRecord record =
         document::ItemRecord::FromText(line.record);
-    const std::optional<core::Notation> notation =
-        core::NotationFromKey(record.Value("N"));
+    const std::optional<core::Notation> notation = core::NotationFromKey(
+        record.FindView("N").value_or(std::string_view()));
     if (notation) {
       entry.notation = *notation;
-      entry.quadrant.clear();
+      entry.quadrant = std::string_view();
       if (*notation == core::Notation::kStrikeDip) {
-        const std::string dip_dir = record.Value("DipDir");
-        entry.quadrant = core::CanonicalQuadrant(dip_dir).value_or(dip_dir);
+        const std::string_view dip_dir =
+            record.FindView("DipDir").value_or(std::string_view());
+        const std::string_view canonical = core::CanonicalQuadrantView(dip_dir);
+        if (canonical.empty()) {
+          out.quadrant_storage.assign(dip_dir);
+          entry.quadrant = out.quadrant_storage;
+        } else {
+          entry.quadrant = canonical;
+        }
       }
     }
-    panel.current_mark = render::MarkFromText(record.Value("M"), default_mark);
+    panel.current_mark = render::MarkFromText(
+        record.FindView("M").value_or(std::string_view()), default_mark);
   }
-  entry.mark = panel.current_mark;
+}
+
+TextLineEntry EntryFromDataLine(const DataLine& line,
+                                bool pole_distance_default,
+                                const render::Mark& default_mark,
+                                ReaderPanel& panel) {
+  DataLineView view;
+  view.record = line.record;
+  view.strike_dip = line.strike_dip;
+  view.first = line.first;
+  view.second = line.second;
+  view.quadrant = line.quadrant;
+  view.type_letter = line.type_letter;
+  view.comment = line.comment;
+  LoadedDataLine loaded;
+  LoadDataLine(view, pole_distance_default, default_mark, panel, loaded);
+  TextLineEntry result;
+  result.status = std::move(loaded.status);
+  if (!result.status.ok()) return result;
+  document::ItemEntry& entry = result.entry;
+  entry.notation = loaded.entry.notation;
+  entry.first_text = loaded.entry.first_text;
+  entry.second_text = loaded.entry.second_text;
+  entry.type = loaded.entry.type;
+  entry.quadrant = loaded.entry.quadrant;
+  entry.comment = loaded.entry.comment;
+  entry.mark = *loaded.entry.mark;
   return result;
 }
 

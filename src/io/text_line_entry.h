@@ -49,6 +49,23 @@ TextLineEntry EntryFromDataLine(const DataLine& line,
                                 bool pole_distance_default,
                                 const render::Mark& default_mark,
                                 ReaderPanel& panel);
+// A data line loaded into the panel, as views: into the line, into
+// static text, into `panel` (the mark) and into the storage here (a
+// comment the clean-up changed, a quadrant taken from the record).
+struct LoadedDataLine {
+  // kRefused with kUnformattedStrikeDipMessage, or Ok.
+  core::Status status;
+  document::ItemEntryView entry;
+  std::string comment_storage;
+  std::string quadrant_storage;
+};
+
+// EntryFromDataLine on the views of a data line, into `out`, whose
+// strings keep their memory from line to line (the reader reuses one).
+// out.entry.mark points to panel.current_mark.
+void LoadDataLine(const DataLineView& line, bool pole_distance_default,
+                  const render::Mark& default_mark, ReaderPanel& panel,
+                  LoadedDataLine& out);
 
 }  // namespace vornet::io
 

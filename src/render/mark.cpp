@@ -1,5 +1,6 @@
 #include "render/mark.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -18,21 +19,29 @@ constexpr int kCircleEntries = 90;
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
-// Appends the low `digits` hexadecimal digits of `value`, upper case. A
-// value that does not fit keeps only its low-order digits, so the field
-// widths (and every later field's position) never shift.
-void AppendHex(std::string& out, std::uint32_t value, int digits) {
+// Writes the low `digits` hexadecimal digits of `value`, upper case, and
+// returns the position after them. A value that does not fit keeps only
+// its low-order digits, so the field widths (and every later field's
+// position) never shift.
+char* PutHex(char* out, std::uint32_t value, int digits) {
   for (int i = digits - 1; i >= 0; --i) {
-    out.push_back(kHexDigits[(value >> (4 * i)) & 0xFu]);
+    *out++ = kHexDigits[(value >> (4 * i)) & 0xFu];
   }
+  return out;
 }
 
-std::optional<int> HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return std::nullopt;
-}
+// Value of each byte as a hexadecimal digit, kNotHex for the others.
+constexpr std::uint8_t kNotHex = 0xFF;
+constexpr std::array<std::uint8_t, 256> kHexValues = [] {
+  std::array<std::uint8_t, 256> values{};
+  values.fill(kNotHex);
+  for (int d = 0; d < 10; ++d) values['0' + d] = static_cast<std::uint8_t>(d);
+  for (int d = 0; d < 6; ++d) {
+    values['A' + d] = static_cast<std::uint8_t>(10 + d);
+    values['a' + d] = static_cast<std::uint8_t>(10 + d);
+  }
+  return values;
+}();
 
 // Reads the mark text field by field. A field that is cut short or holds a
 // non-hexadecimal character yields nullopt and records the first problem.
@@ -50,12 +59,13 @@ class FieldReader {
     }
     std::uint32_t value = 0;
     for (int i = 0; i < digits; ++i) {
-      const std::optional<int> d = HexDigitValue(text_[start + i]);
-      if (!d) {
+      const std::uint8_t d =
+          kHexValues[static_cast<unsigned char>(text_[start + i])];
+      if (d == kNotHex) {
         Fail("Mark text holds a character that is not a hexadecimal digit.");
         return std::nullopt;
       }
-      value = (value << 4) | static_cast<std::uint32_t>(*d);
+      value = (value << 4) | d;
     }
     return value;
   }
@@ -192,42 +202,47 @@ Mark SelectionHighlightMark() {
   return mark;
 }
 
-std::string MarkToText(const Mark& mark) {
-  std::string text;
-  text.reserve(kFirstCirclePos - 1 + 2 * kCircleEntries);
-  AppendHex(text, mark.symbol, 1);
-  AppendHex(text, mark.item_type, 1);
-  AppendHex(text, mark.fill_colour, 8);
-  AppendHex(text, mark.line_colour, 8);
-  AppendHex(text, static_cast<std::uint32_t>(mark.size), 2);
-  AppendHex(text, static_cast<std::uint32_t>(mark.border), 1);
+std::size_t WriteMarkText(const Mark& mark, char* out) {
+  char* p = out;
+  p = PutHex(p, mark.symbol, 1);
+  p = PutHex(p, mark.item_type, 1);
+  p = PutHex(p, mark.fill_colour, 8);
+  p = PutHex(p, mark.line_colour, 8);
+  p = PutHex(p, static_cast<std::uint32_t>(mark.size), 2);
+  p = PutHex(p, static_cast<std::uint32_t>(mark.border), 1);
   if (!mark.vector && !mark.circles) {
-    text.push_back('0');
-    return text;
+    *p++ = '0';
+    return static_cast<std::size_t>(p - out);
   }
-  text.push_back('1');
-  text.push_back(mark.vector ? '1' : '0');
-  AppendHex(text, static_cast<std::uint32_t>(mark.vector_kind), 1);
-  AppendHex(text, mark.vector_colour, 8);
-  AppendHex(text, static_cast<std::uint32_t>(mark.vector_size), 1);
-  AppendHex(text, mark.circle_colour, 8);
-  AppendHex(text, static_cast<std::uint32_t>(mark.circle_width), 1);
-  AppendHex(text, static_cast<std::uint32_t>(mark.circle_style), 1);
+  *p++ = '1';
+  *p++ = mark.vector ? '1' : '0';
+  p = PutHex(p, static_cast<std::uint32_t>(mark.vector_kind), 1);
+  p = PutHex(p, mark.vector_colour, 8);
+  p = PutHex(p, static_cast<std::uint32_t>(mark.vector_size), 1);
+  p = PutHex(p, mark.circle_colour, 8);
+  p = PutHex(p, static_cast<std::uint32_t>(mark.circle_width), 1);
+  p = PutHex(p, static_cast<std::uint32_t>(mark.circle_style), 1);
   if (!mark.circles) {
-    text += "00";
-    return text;
+    *p++ = '0';
+    *p++ = '0';
+    return static_cast<std::size_t>(p - out);
   }
-  std::string entries;
+  char* count_at = p;
+  p += 2;
   std::uint32_t count = 0;
   for (int k = 1; k <= kCircleEntries; ++k) {
     if (mark.circle_set[k]) {
-      AppendHex(entries, static_cast<std::uint32_t>(k), 2);
+      p = PutHex(p, static_cast<std::uint32_t>(k), 2);
       ++count;
     }
   }
-  AppendHex(text, count, 2);
-  text += entries;
-  return text;
+  PutHex(count_at, count, 2);
+  return static_cast<std::size_t>(p - out);
+}
+
+std::string MarkToText(const Mark& mark) {
+  char text[kMaxMarkTextChars];
+  return std::string(text, WriteMarkText(mark, text));
 }
 
 Mark MarkFromText(std::string_view text, const Mark& default_mark,

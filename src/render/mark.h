@@ -2,6 +2,7 @@
 #define VORNET_RENDER_MARK_H_
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -52,6 +53,12 @@ Mark SelectionHighlightMark();
 // characters for a mark without options ("1000000000000000000400" for the
 // default mark).
 std::string MarkToText(const Mark& mark);
+
+// Longest mark text: the options part and all 90 circle entries.
+inline constexpr std::size_t kMaxMarkTextChars = 45 + 2 * 90;
+// MarkToText written to `out`, which has room for kMaxMarkTextChars;
+// returns the length. For hot paths that append it to other text.
+std::size_t WriteMarkText(const Mark& mark, char* out);
 
 // Text to record, starting from a copy of `default_mark`. Texts of 13
 // characters or fewer give the default. A field that is cut short or holds

@@ -218,6 +218,36 @@ TEST(Notation, DipBeyondFieldRangeStillFoldsIntoRange) {
   EXPECT_NEAR(out.second, 70, kTolDeg);
 }
 
+// Regression (fuzzer): the file line
+// "19999999999999999999999999999999999999999990 20 P" stored -2.4759E27 as
+// its azimuth, a text that is no angle and reads back as a comment line.
+// The double nearest that number is the integer
+// 20000000000000000278744233918828198261424128, whose remainders by exact
+// integer arithmetic are 288 (mod 360) and 108 (mod 180).
+TEST(Notation, HugeAzimuthIsReducedIntoRange) {
+  const double huge = 19999999999999999999999999999999999999999990.0;
+  NormalizedEntry out;
+  ASSERT_TRUE(NormalizeEntry(Entry(Notation::kClar, huge, 20), &out).ok());
+  EXPECT_EQ(out.first, 288.0);
+  EXPECT_EQ(out.second, 20.0);
+  ASSERT_TRUE(NormalizeEntry(Entry(Notation::kClar, -huge, 20), &out).ok());
+  EXPECT_EQ(out.first, 360.0 - 288.0);
+  ASSERT_TRUE(
+      NormalizeEntry(
+          Entry(Notation::kStrikeDip, huge, 20, ItemType::kPlanar, "NE"), &out)
+          .ok());
+  EXPECT_EQ(out.first, 108.0);
+  // Whatever the magnitude, the stored azimuth stays in [0, 360).
+  for (double a = 1e16; a < 1e300; a *= 7.3) {
+    for (const double sign : {1.0, -1.0}) {
+      ASSERT_TRUE(
+          NormalizeEntry(Entry(Notation::kClar, sign * a, 20), &out).ok());
+      EXPECT_GE(out.first, 0.0) << sign * a;
+      EXPECT_LT(out.first, 360.0) << sign * a;
+    }
+  }
+}
+
 // The reverse rule (strike and quadrant back to the dip direction or
 // trend), as the table rows are decoded; written here independently.
 double DecodeStrike(double a, const std::string& q, ItemType type) {

@@ -137,7 +137,7 @@ TEST(ClipboardForms, PasteInsertsBeforeTheSelectedRow) {
 
   std::vector<std::string> comments;
   for (int row = 1; row <= project.table.row_count(); ++row) {
-    comments.push_back(project.table.Cell(row, Table::kCommentColumn));
+    comments.emplace_back(project.table.Cell(row, Table::kCommentColumn));
   }
   EXPECT_EQ(comments, (std::vector<std::string>{"r1", "r2", "r3", "r4", "p1",
                                                 "p2", "p3", "r5", "r6"}));

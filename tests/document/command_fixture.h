@@ -66,12 +66,12 @@ inline int AppendRowText(Table& table, const RowText& r) {
 }
 
 inline RowText RowTextOf(const Table& table, int row) {
-  return {table.Cell(row, Table::kRecordColumn),
-          table.Cell(row, Table::kFirstAngleColumn),
-          table.Cell(row, Table::kSecondAngleColumn),
-          table.Cell(row, Table::kTypeColumn),
-          table.Cell(row, Table::kMarkColumn),
-          table.Cell(row, Table::kCommentColumn)};
+  return {std::string(table.Cell(row, Table::kRecordColumn)),
+          std::string(table.Cell(row, Table::kFirstAngleColumn)),
+          std::string(table.Cell(row, Table::kSecondAngleColumn)),
+          std::string(table.Cell(row, Table::kTypeColumn)),
+          std::string(table.Cell(row, Table::kMarkColumn)),
+          std::string(table.Cell(row, Table::kCommentColumn))};
 }
 
 inline std::vector<RowText> AllRows(const Table& table) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace vornet::document {
 namespace {
 
@@ -28,6 +30,32 @@ TEST(RemoveDoubleSpaces, RemovesPairsLeftToRight) {
   EXPECT_EQ(RemoveDoubleSpaces("a   b"), "a b");
   EXPECT_EQ(RemoveDoubleSpaces("a    b"), "ab");
   EXPECT_EQ(RemoveDoubleSpaces("single spaces stay"), "single spaces stay");
+}
+
+// The quick tests agree with a plain search at every place, across the
+// eight-byte steps of the double-space scan included.
+TEST(CommentField, QuickTestsAgreeWithPlainSearch) {
+  for (std::size_t length = 0; length <= 20; ++length) {
+    for (std::size_t at = 0; at + 1 < length; ++at) {
+      std::string text(length, 'x');
+      text[at] = ' ';
+      text[at + 1] = ' ';
+      EXPECT_TRUE(ContainsDoubleSpace(text)) << length << " " << at;
+      text[at + 1] = 'x';
+      EXPECT_FALSE(ContainsDoubleSpace(text)) << length << " " << at;
+      text[at] = '/';
+      text[at + 1] = '/';
+      EXPECT_TRUE(ContainsDoubleSlash(text)) << length << " " << at;
+      text[at] = 'x';
+      EXPECT_FALSE(ContainsDoubleSlash(text)) << length << " " << at;
+      text[at] = '\t';
+      EXPECT_TRUE(ContainsByte(text, '\t')) << length << " " << at;
+      EXPECT_FALSE(ContainsByte(text, '\r')) << length << " " << at;
+    }
+  }
+  EXPECT_FALSE(ContainsDoubleSpace(" a b c d e f g h i j "));
+  EXPECT_FALSE(ContainsDoubleSlash("/a/b/c/"));
+  EXPECT_FALSE(ContainsByte("", '\t'));
 }
 
 }  // namespace

@@ -39,8 +39,9 @@ Table MakeTable(const std::vector<RowText>& rows) {
 std::vector<RowText> Rows(const Table& table) {
   std::vector<RowText> rows;
   for (int row = 1; row <= table.row_count(); ++row) {
-    rows.push_back({table.Cell(row, 0), table.Cell(row, 2), table.Cell(row, 3),
-                    table.Cell(row, 4)});
+    rows.push_back(
+        {std::string(table.Cell(row, 0)), std::string(table.Cell(row, 2)),
+         std::string(table.Cell(row, 3)), std::string(table.Cell(row, 4))});
   }
   return rows;
 }

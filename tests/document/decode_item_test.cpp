@@ -203,6 +203,43 @@ TEST(DecodeItem, MarkComesFromTheRecord) {
   EXPECT_TRUE(garbled.status.ok());
 }
 
+// Decoding keeps what the last few record texts gave; rows that cycle
+// through more records than that, and a change of the default mark, must
+// still each decode to their own mark.
+TEST(DecodeItem, RowsWithManyRecordsDecodeEachTheirOwn) {
+  // Symbol k (hexadecimal digit), Planar, black, size 4, light, no options.
+  const std::string kSymbols = "0123456789ABC";
+  Table table;
+  for (int row = 1; row <= 3 * static_cast<int>(kSymbols.size()); ++row) {
+    const char symbol =
+        kSymbols[static_cast<std::size_t>(row - 1) % kSymbols.size()];
+    const std::string record =
+        std::string("N=C,M=") + symbol + "100000000000000000400";
+    const std::string_view cells[] = {record, "", "10.00", " 20.00", "Planar"};
+    table.AppendRowWithCells(cells);
+  }
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int row = 1; row <= table.row_count(); ++row) {
+      const int symbol = (row - 1) % static_cast<int>(kSymbols.size());
+      const DecodedItem item = DecodeItem(
+          table, row, core::Projection::kEqualArea, render::DefaultMark());
+      ASSERT_TRUE(item.status.ok()) << row;
+      EXPECT_EQ(item.mark.symbol, symbol) << row;
+      EXPECT_EQ(item.record.Value("M").front(),
+                kSymbols[static_cast<std::size_t>(symbol)]);
+    }
+  }
+  // A record without M takes the default mark of each call.
+  const Table no_mark = OneRow("N=C", "10", "20", "Planar");
+  for (int symbol = 0; symbol < 10; ++symbol) {
+    render::Mark defaults = render::DefaultMark();
+    defaults.symbol = static_cast<std::uint8_t>(symbol);
+    EXPECT_EQ(
+        DecodeItem(no_mark, 1, core::Projection::kEqualArea, defaults).mark,
+        defaults);
+  }
+}
+
 TEST(DecodeItem, RowOutOfRange) {
   const Table table = OneRow("N=C", "10", "20", "Planar");
   for (int row : {0, 2, -1}) {

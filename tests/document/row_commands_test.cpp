@@ -28,7 +28,7 @@ using testing::ScratchProject;
 std::vector<std::string> Comments(const Table& table) {
   std::vector<std::string> comments;
   for (int row = 1; row <= table.row_count(); ++row) {
-    comments.push_back(table.Cell(row, Table::kCommentColumn));
+    comments.emplace_back(table.Cell(row, Table::kCommentColumn));
   }
   return comments;
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vornet::document {
@@ -12,7 +14,7 @@ namespace {
 std::vector<std::string> ColumnTexts(const Table& table, int column) {
   std::vector<std::string> texts;
   for (int row = 1; row <= table.row_count(); ++row) {
-    texts.push_back(table.Cell(row, column));
+    texts.emplace_back(table.Cell(row, column));
   }
   return texts;
 }
@@ -202,6 +204,92 @@ TEST(Table, LayoutStretchesTheCommentColumn) {
   const CommentColumnLayout layout = table.LayoutColumns(800, true);
   EXPECT_EQ(layout.width, 340);
   EXPECT_EQ(table.column_width(6), 340);
+}
+
+// A row's cells are packed into one block whose numbers grow past one
+// byte at 128: texts around that length and rows of many columns must
+// read back exactly, after every kind of write.
+TEST(Table, CellsOfAnyLengthAndCountReadBack) {
+  Table table;
+  for (int i = 0; i < 200; ++i) table.AddExtraColumn({"h", "", true, 100});
+  const int last = table.column_count();  // 206
+  const int row = table.AppendRow();
+  std::vector<std::string> expected(static_cast<std::size_t>(last) + 1);
+  const std::size_t lengths[] = {0, 1, 6, 127, 128, 129, 255};
+  for (int column = 0; column <= last; ++column) {
+    if (column == Table::kNumberColumn) continue;
+    const std::size_t length =
+        lengths[static_cast<std::size_t>(column) % std::size(lengths)];
+    std::string text(length, static_cast<char>('a' + column % 26));
+    table.SetCell(row, column, text);
+    expected[static_cast<std::size_t>(column)] = text;
+  }
+  EXPECT_EQ(table.RowCells(row), expected);
+  for (int column = 0; column <= last; ++column) {
+    EXPECT_EQ(table.Cell(row, column),
+              expected[static_cast<std::size_t>(column)])
+        << column;
+  }
+  std::vector<std::string_view> first(10);
+  table.ReadCells(row, first);
+  for (std::size_t column = 0; column < first.size(); ++column) {
+    EXPECT_EQ(first[column], expected[column]) << column;
+  }
+
+  // Same length in place, another length, a cell of the row itself.
+  table.SetCell(row, 2, std::string(6, 'Z'));
+  expected[2] = std::string(6, 'Z');
+  table.SetCell(row, 3, std::string(300, 'Y'));
+  expected[3] = std::string(255, 'Y');
+  table.SetCell(row, 8, table.Cell(row, 3));
+  expected[8] = expected[3];
+  table.SetCell(row, 3, table.Cell(row, 2));
+  expected[3] = expected[2];
+  EXPECT_EQ(table.RowCells(row), expected);
+
+  // A copy holds its own cells.
+  Table copy = table;
+  copy.SetCell(row, 2, "copy");
+  EXPECT_EQ(table.Cell(row, 2), expected[2]);
+  EXPECT_EQ(copy.Cell(row, 2), "copy");
+
+  // Columns removed move the later cells; columns cut off are gone when
+  // the count grows again.
+  ASSERT_TRUE(table.DeleteExtraColumn(7));
+  expected.erase(expected.begin() + 7);
+  EXPECT_EQ(table.RowCells(row), expected);
+  table.SetColumnCount(8);
+  table.SetColumnCount(20);
+  expected.resize(21);
+  for (std::size_t column = 9; column < expected.size(); ++column) {
+    expected[column].clear();
+  }
+  EXPECT_EQ(table.RowCells(row), expected);
+}
+
+TEST(Table, RowsWrittenInOneStep) {
+  Table table;
+  table.AddExtraColumn({"Rock", "granite", false, 100});
+  const std::string_view cells[] = {
+      "N=C", "ignored", "  5.00", " 10.00",  "Linear",
+      "1:",  "c",       "x",      "beyond C"};
+  const int row = table.AppendRowWithCells(cells);
+  EXPECT_EQ(row, 1);
+  EXPECT_EQ(table.RowCells(row),
+            (std::vector<std::string>{"N=C", "", "  5.00", " 10.00", "Linear",
+                                      "1:", "c", "x"}));
+  const std::string_view later[] = {"new 1:", "T", "y", "z"};
+  table.SetCells(row, Table::kNumberColumn, later);
+  EXPECT_EQ(
+      table.RowCells(row),
+      (std::vector<std::string>{"N=C", "", "T", "y", "z", "1:", "c", "x"}));
+  table.SetCells(row, Table::kFirstExtraColumn, later);
+  EXPECT_EQ(table.Cell(row, 7), "new 1:");
+  const std::string long_text(300, 'q');
+  const std::string_view long_cells[] = {long_text};
+  EXPECT_EQ(table.AppendRowWithCells(long_cells), 2);
+  EXPECT_EQ(table.Cell(2, 0), std::string(255, 'q'));
+  EXPECT_EQ(table.Cell(2, 6), "");
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ std::vector<ExtraColumn> ExtraColumns(const Table& table) {
 std::vector<std::string> Comments(const Table& table) {
   std::vector<std::string> comments;
   for (int row = 1; row <= table.row_count(); ++row) {
-    comments.push_back(table.Cell(row, Table::kCommentColumn));
+    comments.emplace_back(table.Cell(row, Table::kCommentColumn));
   }
   return comments;
 }
@@ -229,7 +229,9 @@ TEST_F(UndoTest, UndoKeepsCommentLabelsAndModifiedAndShowsATableView) {
     Project project;
     project.undo_directory = dir_;
     project.global_comment = {"line 1", "line 2"};
-    project.labels = {"label text"};
+    render::ChartLabel label;
+    label.text = "label text";
+    project.labels = {label};
     ASSERT_TRUE(TakeUndoSnapshot(project, "Paste").ok());
     project.table.AppendRow();
     project.global_comment.push_back("line 3");
@@ -436,7 +438,7 @@ TEST_F(UndoTest, CrashRestorePicksTheNewestSnapshotOfEachProject) {
     EXPECT_EQ(UndoCaption(project), "&UnDo");
     EXPECT_EQ(project.undo_counter, 1);
     EXPECT_FALSE(fs::exists(file));
-    restored.push_back(project.table.Cell(1, Table::kCommentColumn));
+    restored.emplace_back(project.table.Cell(1, Table::kCommentColumn));
   }
   EXPECT_EQ(restored,
             (std::vector<std::string>{"a newest", "b tie, later name"}));

@@ -8,6 +8,7 @@
 
 #include "document/project.h"
 #include "document/table.h"
+#include "render/chart_label.h"
 #include "testing/printers.h"
 
 namespace vornet::io {
@@ -18,6 +19,25 @@ using document::Project;
 using document::Table;
 
 using namespace std::string_literals;
+
+// A label and its text form, written out by hand field by field: radius
+// 1.5 -> 15000 = 3A98, angle 90 -> 900 = 0384, 12 pt = 000C, bold "1000",
+// black text 00000000 on white 00FFFFFF, black frame 00000000, frame on
+// "1", light 0, all views 0, "Arial" 41 72 69 61 6C, text "N" 4E,
+// rotating "1", reserved "0".
+constexpr char kLabelText[] =
+    "3A980384000C10000000000000FFFFFF00000000100417269616C#4E#10";
+
+render::ChartLabel OneLabel() {
+  render::ChartLabel label;
+  label.text = "N";
+  label.radius = 1.5;
+  label.angle = 90.0;
+  label.font_size = 12;
+  label.bold = true;
+  label.rotates = 1;
+  return label;
+}
 
 // One Clar Planar row with an extra column, a global comment of two
 // lines and one label; the bytes below are written out by hand from the
@@ -30,7 +50,7 @@ Project OneRowProject() {
       row, {"N=C,M=1100000000000000000400", "", "120.00", " 45.00", "Planar",
             "1:", "fault F1", "large"});
   project.global_comment = {"Site 4", "Q3"};
-  project.labels = {"3A980384#41#10"};
+  project.labels = {OneLabel()};
   return project;
 }
 
@@ -53,7 +73,7 @@ const std::string kOneRowFile =
     "large\r\n"
     "\"Site 4\",Q3\r\n"
     "\x01\x00\x00\x00"  // one label
-    "3A980384#41#10\r\n"s;
+    "3A980384000C10000000000000FFFFFF00000000100417269616C#4E#10\r\n"s;
 
 TEST(ProjectFile, WritesTheExactBytes) {
   Project project = OneRowProject();
@@ -75,6 +95,25 @@ TEST(ProjectFile, ReadsTheExactBytes) {
   EXPECT_EQ(project.labels, expected.labels);
   EXPECT_EQ(project.notation, core::Notation::kClar);
   EXPECT_FALSE(project.modified);
+}
+
+TEST(ProjectFile, DamagedLabelIsKeptInTheGlobalCommentAndReported) {
+  // The label cut after two characters of its font name.
+  const std::string cut = std::string(kLabelText).substr(0, 47);
+  std::string file = kOneRowFile;
+  file.replace(file.find(kLabelText), std::string(kLabelText).size(), cut);
+  Project project;
+  const ReadReport report = ReadProjectBytes(project, file);
+  ASSERT_TRUE(report.ok()) << report.status.message();
+  EXPECT_EQ(project.table.row_count(), 1);
+  EXPECT_TRUE(project.labels.empty());
+  EXPECT_EQ(project.global_comment,
+            (std::vector<std::string>{"Site 4", "Q3", "//{L" + cut + "}"}));
+  EXPECT_EQ(report.refused_lines,
+            (std::vector<LineProblem>{
+                {0,
+                 "Label line damaged!\rLabel 1: The label's font name is not "
+                 "ended by \"#\".\rThe line is kept in the global comment."}}));
 }
 
 TEST(ProjectFile, ReadsVersionOneWithoutExtraColumnItems) {
@@ -140,8 +179,8 @@ std::string WithInt(int offset, std::uint32_t value) {
 TEST(ProjectFile, DamagedCountsAreRefusedWithoutChangingTheProject) {
   constexpr int kColumnCountAt = 16;
   constexpr int kRowCountAt = 20;
-  const int label_count_at =
-      static_cast<int>(kOneRowFile.size()) - 4 - 16;  // before "3A98...\r\n"
+  // Before the label line of 61 bytes, which has room for 61 labels.
+  const int label_count_at = static_cast<int>(kOneRowFile.size()) - 4 - 61;
   struct Case {
     int offset;
     std::uint32_t value;
@@ -152,8 +191,8 @@ TEST(ProjectFile, DamagedCountsAreRefusedWithoutChangingTheProject) {
       {kRowCountAt, 0x7FFFFFFFu,
        "Project file damaged!\rThe row count 2147483647 does not fit the "
        "file."},
-      {kRowCountAt, 30u,
-       "Project file damaged!\rThe row count 30 does not fit the file."},
+      {kRowCountAt, 40u,
+       "Project file damaged!\rThe row count 40 does not fit the file."},
       {kColumnCountAt, 0xFFFFFFFFu,
        "Project file damaged!\rThe column count -1 does not fit the file."},
       {kColumnCountAt, 3u,
@@ -164,8 +203,8 @@ TEST(ProjectFile, DamagedCountsAreRefusedWithoutChangingTheProject) {
       {label_count_at, 0x80000000u,
        "Project file damaged!\rThe label count -2147483648 does not fit the "
        "file."},
-      {label_count_at, 17u,
-       "Project file damaged!\rThe label count 17 does not fit the file."},
+      {label_count_at, 62u,
+       "Project file damaged!\rThe label count 62 does not fit the file."},
   };
   for (const Case& c : cases) {
     Project project = OneRowProject();
@@ -206,7 +245,8 @@ TEST(ProjectFile, SortedTableSavedSortedReadsBackInThatOrderUnsorted) {
   ASSERT_TRUE(ReadProjectFile(read, path).ok());
   EXPECT_EQ(read.table.sort_column(), -1);
   std::vector<std::string> order;
-  for (int row = 1; row <= 3; ++row) order.push_back(read.table.Cell(row, 2));
+  for (int row = 1; row <= 3; ++row)
+    order.emplace_back(read.table.Cell(row, 2));
   EXPECT_EQ(order, (std::vector<std::string>{"300.00", "200.00", "100.00"}));
   // Unsorting changes nothing now: the file order is the insertion order.
   read.table.Unsort();
@@ -232,14 +272,18 @@ TEST(ProjectFile, UnstorableCharactersAreReported) {
   Project project = OneRowProject();
   project.table.SetCell(1, 6, "\u20ac and \u00e9");  // euro is above U+00FF
   project.global_comment.push_back("\u2192");
+  project.labels[0].text = "\u20ac\u00e9";
   std::vector<UnstorableText> unstorable;
   const std::string bytes =
       ComposeProjectFile(project, Preferences{}, nullptr, &unstorable);
-  EXPECT_EQ(unstorable, (std::vector<UnstorableText>{
-                            {0, "row 1, column 6", "\u20ac"},
-                            {0, "global comment line 3", "\u2192"}}));
-  // U+00E9 is stored as the byte E9.
+  EXPECT_EQ(unstorable,
+            (std::vector<UnstorableText>{{0, "row 1, column 6", "\u20ac"},
+                                         {0, "global comment line 3", "\u2192"},
+                                         {0, "label 1", "\u20ac"}}));
+  // U+00E9 is stored as the byte E9, and as the code E9 in a label, where
+  // the euro sign becomes "?" 3F.
   EXPECT_NE(bytes.find(" and \xE9\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("#3FE9#10\r\n"), std::string::npos);
 }
 
 TEST(ProjectFile, FileAccessErrors) {

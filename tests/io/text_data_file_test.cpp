@@ -9,6 +9,7 @@
 #include "document/item_entry.h"
 #include "document/project.h"
 #include "document/table.h"
+#include "render/chart_label.h"
 #include "render/mark.h"
 #include "testing/paths.h"
 #include "testing/printers.h"
@@ -24,6 +25,45 @@ using document::Table;
 // type is the second hexadecimal digit).
 constexpr char kLinearMark[] = "1000000000000000000400";
 constexpr char kPlanarMark[] = "1100000000000000000400";
+
+// Label text forms written out by hand, field by field:
+//   radius 1.5 -> 15000 = 3A98, angle 90 -> 900 = 0384, 12 pt = 000C, bold
+//   and italic "1100", red text 000000FF on white 00FFFFFF in a blue frame
+//   00FF0000, frame on "1", width "bold" 2, stereogram only 1, "Arial"
+//   41 72 69 61 6C, text "N" CR LF "S" 4E 0D 0A 53, rotating "1", "0".
+constexpr char kRotatingLabel[] =
+    "3A980384000C1100000000FF00FFFFFF00FF0000121417269616C#4E0D0A53#10";
+//   radius 0, angle 1 -> 000A, 10 pt, plain, black on white, black frame
+//   colour, no frame "0", light 0, all views 0, "Arial", text "A", and
+//   without the last two digits: a screen-fixed label.
+constexpr char kOlderFormLabel[] =
+    "0000000A000A00000000000000FFFFFF00000000000417269616C#41#";
+
+render::ChartLabel RotatingLabel() {
+  render::ChartLabel label;
+  label.text = "N\r\nS";
+  label.radius = 1.5;
+  label.angle = 90.0;
+  label.font_size = 12;
+  label.bold = true;
+  label.italic = true;
+  label.text_colour = render::kRed;
+  label.background_colour = render::kWhite;
+  label.frame_colour = render::kBlue;
+  label.frame_width = 2;
+  label.view = render::kLabelStereogramView;
+  label.rotates = 1;
+  return label;
+}
+
+render::ChartLabel OlderFormLabel() {
+  render::ChartLabel label;
+  label.text = "A";
+  label.angle = 1.0;
+  label.font_size = 10;
+  label.no_frame = true;
+  return label;
+}
 
 struct Loaded {
   Project project;
@@ -69,23 +109,37 @@ TEST(TextDataFile, LineKindsAndTheirEdgeCases) {
       "60 40 EE L\r\n"              // quadrant E
       "120 45 P a  b\r\n"           // double space removed
       "between rows\n"              // LF alone ends a line too
-      "//{L3A980384#41#10}\r\n"
-      "//{Lno closing brace\r\n");
+      "//{L" +
+      std::string(kRotatingLabel) +
+      "}\r\n"
+      "//{L" +
+      kOlderFormLabel +
+      "}  \r\n"                   // blanks after the brace
+      "//{Lno closing brace\r\n"  // no label: kept, reported
+      "//{L" +
+      kOlderFormLabel);  // no closing brace: still a label
   const Project& project = loaded.project;
   EXPECT_EQ(project.global_comment,
-            (std::vector<std::string>{"Site 4", "12 34 text", "between rows"}));
-  ASSERT_EQ(loaded.report.refused_lines.size(), 1u);
+            (std::vector<std::string>{"Site 4", "12 34 text", "between rows",
+                                      "//{Lno closing brace"}));
+  ASSERT_EQ(loaded.report.refused_lines.size(), 2u);
   EXPECT_EQ(loaded.report.refused_lines[0],
             (LineProblem{3,
                          "Planar\r30  40  NE\rThis is not a valid dip "
                          "direction!\r(Check dip Quadrant)"}));
+  EXPECT_EQ(loaded.report.refused_lines[1],
+            (LineProblem{9,
+                         "Label line damaged!\rThe label text is too short "
+                         "(16 characters, 43 at least).\rThe line is kept in "
+                         "the global comment."}));
   ASSERT_EQ(project.table.row_count(), 2);
   EXPECT_EQ(project.table.Cell(1, 0),
             std::string("N=S,DipDir=E,M=") + kLinearMark);
   EXPECT_EQ(project.table.Cell(1, 4), "Linear");
   EXPECT_EQ(project.table.Cell(2, 6), "ab");
   EXPECT_EQ(project.labels,
-            (std::vector<std::string>{"3A980384#41#10", "no closing brace"}));
+            (std::vector<render::ChartLabel>{RotatingLabel(), OlderFormLabel(),
+                                             OlderFormLabel()}));
   // The last data line was Clar's; the panel is reset after reading.
   EXPECT_EQ(project.notation, core::Notation::kClar);
   EXPECT_EQ(project.panel.first_text, "0");
@@ -250,7 +304,7 @@ Project RichProject() {
   table.SetCell(1, 8, "wall 2");
   table.SetCell(3, 8, "");
   project.global_comment = {"Quarry Q3", "", "measured 2026"};
-  project.labels = {"3A980384000C0000#41#11", "00000000000C0000#42#00"};
+  project.labels = {RotatingLabel(), OlderFormLabel()};
   return project;
 }
 
@@ -310,8 +364,9 @@ TEST(TextDataFile, WrittenLinesHaveTheDocumentedForm) {
             std::string::npos);
   EXPECT_NE(bytes.find(" 10.00 120.00 L pole \xB0 caf\xE9 {N=P,M="),
             std::string::npos);
-  const std::string expected_end =
-      "//{L3A980384000C0000#41#11}\r\n//{L00000000000C0000#42#00}\r\n";
+  // The older form is written with its two digits.
+  const std::string expected_end = "//{L" + std::string(kRotatingLabel) +
+                                   "}\r\n//{L" + kOlderFormLabel + "00}\r\n";
   EXPECT_EQ(bytes.substr(bytes.size() - expected_end.size()), expected_end);
 }
 
@@ -336,6 +391,8 @@ TEST(TextDataFile, UnstorableCharactersAreReplacedAndReported) {
   entry.comment = "\u03b1 plane";
   ASSERT_TRUE(document::AppendItemRow(project.table, entry).status.ok());
   project.table.SetCell(1, 7, "a\tb");
+  project.labels.push_back(OlderFormLabel());
+  project.labels.back().text = "\u2192 caf\u00e9";
 
   std::vector<UnstorableText> unstorable;
   const std::string bytes =
@@ -344,11 +401,14 @@ TEST(TextDataFile, UnstorableCharactersAreReplacedAndReported) {
   EXPECT_NE(bytes.find("P ? plane {"), std::string::npos);
   EXPECT_NE(bytes.find("//{PF}\tits\r\n"), std::string::npos);
   EXPECT_NE(bytes.find("//{PR}\ta b\r\n"), std::string::npos);
+  // Label characters are codes of two digits: "?" 3F, "e" acute E9.
+  EXPECT_NE(bytes.find("417269616C#3F20636166E9#00}\r\n"), std::string::npos);
   EXPECT_EQ(unstorable,
             (std::vector<UnstorableText>{{2, "global comment line 2", "\u2192"},
                                          {4, "column value lists", "'"},
                                          {7, "row 1", "\u03b1"},
-                                         {8, "row 1, extra cells", "\t"}}));
+                                         {8, "row 1, extra cells", "\t"},
+                                         {9, "label 1", "\u2192"}}));
 }
 
 TEST(TextDataFile, OutputThatWouldReadBackAsUtf8IsReported) {

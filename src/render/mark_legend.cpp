@@ -1,9 +1,9 @@
-#include "document/mark_legend.h"
+#include "render/mark_legend.h"
 
-namespace vornet::document {
+namespace vornet::render {
 
 void CountMarkForLegend(std::vector<MarkLegendEntry>& legend,
-                        const render::Mark& mark) {
+                        const Mark& mark) {
   for (MarkLegendEntry& entry : legend) {
     if (entry.symbol == mark.symbol && entry.item_type == mark.item_type &&
         entry.fill_colour == mark.fill_colour &&
@@ -16,4 +16,4 @@ void CountMarkForLegend(std::vector<MarkLegendEntry>& legend,
       {mark.symbol, mark.item_type, mark.fill_colour, mark.line_colour, 1});
 }
 
-}  // namespace vornet::document
+}  // namespace vornet::render

@@ -1,5 +1,5 @@
-#ifndef VORNET_DOCUMENT_MARK_LEGEND_H_
-#define VORNET_DOCUMENT_MARK_LEGEND_H_
+#ifndef VORNET_RENDER_MARK_LEGEND_H_
+#define VORNET_RENDER_MARK_LEGEND_H_
 
 #include <cstdint>
 #include <vector>
@@ -7,7 +7,7 @@
 #include "render/colour.h"
 #include "render/mark.h"
 
-namespace vornet::document {
+namespace vornet::render {
 
 // One line of a stereogram's mark legend: the items plotted with one kind
 // of mark, told apart by symbol, item type, fill colour and line colour
@@ -15,8 +15,8 @@ namespace vornet::document {
 struct MarkLegendEntry {
   std::uint8_t symbol = 0;
   std::uint8_t item_type = 0;  // 0 Linear, 1 Planar
-  render::Colour fill_colour = render::kBlack;
-  render::Colour line_colour = render::kBlack;
+  Colour fill_colour = kBlack;
+  Colour line_colour = kBlack;
   int count = 0;
 
   friend bool operator==(const MarkLegendEntry&,
@@ -27,9 +27,8 @@ struct MarkLegendEntry {
 // appends an entry with count 1 (entries keep the order in which their
 // marks were first met). The plot clears the legend before it decodes the
 // rows.
-void CountMarkForLegend(std::vector<MarkLegendEntry>& legend,
-                        const render::Mark& mark);
+void CountMarkForLegend(std::vector<MarkLegendEntry>& legend, const Mark& mark);
 
-}  // namespace vornet::document
+}  // namespace vornet::render
 
-#endif  // VORNET_DOCUMENT_MARK_LEGEND_H_
+#endif  // VORNET_RENDER_MARK_LEGEND_H_
