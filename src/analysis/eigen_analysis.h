@@ -18,8 +18,8 @@ namespace vornet::analysis {
 
 // Eigenvector statistics of a group of unit vectors: the orientation
 // matrix T, its eigenvalues E1 >= E2 >= E3 with their eigenvectors, and
-// the shape and strength parameters of Woodcock (1977), "Specification of
-// fabric shapes using an eigenvalue method", GSA Bulletin 88:
+// the shape and strength parameters of Woodcock (1977, GSA Bulletin 88,
+// pp. 1231-1236):
 //   K = ln(E1/E2) / ln(E2/E3)  (K < 1 girdles, K > 1 clusters),
 //   C = ln(E1/E3)              (strength of the preferred orientation),
 // and the confidence level of non-uniformity from r = E1 / E3
