@@ -64,8 +64,14 @@ bool ContainsDoubleSpace(std::string_view text) {
     std::uint64_t carry = 0;
     for (std::size_t i = 0; i < text.size(); i += 8) {
       std::uint64_t word = 0;
-      std::memcpy(&word, text.data() + i,
-                  text.size() - i < 8 ? text.size() - i : 8);
+      if (text.size() - i >= 8) {
+        std::memcpy(&word, text.data() + i, 8);
+      } else {
+        for (std::size_t k = i; k < text.size(); ++k) {
+          word |= std::uint64_t{static_cast<unsigned char>(text[k])}
+                  << (8 * (k - i));
+        }
+      }
       const std::uint64_t x = word ^ (kOnes * ' ');
       const std::uint64_t spaces = ~(((x & kLow7) + kLow7) | x | kLow7);
       if ((spaces & ((spaces >> 8) | carry)) != 0) return true;
