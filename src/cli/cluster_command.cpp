@@ -13,6 +13,7 @@
 
 #include "analysis/cluster.h"
 #include "analysis/item_groups.h"
+#include "cli/cli_text.h"
 #include "cli/json.h"
 #include "document/preferences.h"
 #include "document/project.h"
@@ -52,18 +53,6 @@ constexpr char kClusterUsage[] =
     "\n"
     "Exit code 1 when there are too few points for the clusters, when the\n"
     "clustering fails, or when rows cannot be decoded (they are left out).\n";
-
-std::string OneLine(const std::string& message) {
-  std::string out;
-  for (char c : message) {
-    if (c == '\r' || c == '\n') {
-      out += " / ";
-    } else {
-      out.push_back(c);
-    }
-  }
-  return out;
-}
 
 int UsageError(std::ostream& err, const std::string& problem) {
   err << "vornet-cli cluster: " << problem << "\n\n" << kClusterUsage;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "cli/cli_text.h"
 #include "cli/commands.h"
 #include "document/convert_notation.h"
 #include "document/preferences.h"
@@ -34,19 +35,6 @@ constexpr char kConvertUsage[] =
     "Data lines that cannot be added, and text that OUT's form cannot hold,\n"
     "are listed on standard error with their line; OUT is written all the\n"
     "same and the exit code is 1. Exit code 0 means OUT holds everything.\n";
-
-// A message box text on one terminal line: its line breaks become " / ".
-std::string OneLine(const std::string& message) {
-  std::string out;
-  for (char c : message) {
-    if (c == '\r' || c == '\n') {
-      out += " / ";
-    } else {
-      out.push_back(c);
-    }
-  }
-  return out;
-}
 
 int UsageError(std::ostream& err, const std::string& problem) {
   err << "vornet-cli convert: " << problem << "\n\n" << kConvertUsage;

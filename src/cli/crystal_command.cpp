@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_text.h"
 #include "core/number_text.h"
 #include "crystal/crystal_data.h"
 #include "crystal/point_group.h"
@@ -69,18 +70,6 @@ std::string Usage() {
 int UsageError(std::ostream& err, const std::string& problem) {
   err << "vornet-cli crystal: " << problem << "\n\n" << Usage();
   return 2;
-}
-
-std::string OneLine(const std::string& message) {
-  std::string out;
-  for (char c : message) {
-    if (c == '\r' || c == '\n') {
-      out += " / ";
-    } else {
-      out.push_back(c);
-    }
-  }
-  return out;
 }
 
 std::optional<int> ParseInt(const std::string& text) {

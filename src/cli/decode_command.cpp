@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/cli_text.h"
 #include "cli/commands.h"
 #include "cli/json.h"
 #include "core/projection.h"
@@ -35,19 +36,6 @@ constexpr char kDecodeUsage[] =
     "  --pole-distance   read lines without record as azimuth/pole distance\n"
     "                    (the \"Data type\" preference), not Clar's notation\n"
     "  -h, --help        show this help\n";
-
-// A message box text on one terminal line: its line breaks become " / ".
-std::string OneLine(const std::string& message) {
-  std::string out;
-  for (char c : message) {
-    if (c == '\r' || c == '\n') {
-      out += " / ";
-    } else {
-      out.push_back(c);
-    }
-  }
-  return out;
-}
 
 std::string FormatDegrees(double value) {
   char buffer[64];

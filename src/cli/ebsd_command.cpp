@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "cli/cli_text.h"
 #include "core/notation.h"
 #include "crystal/ebsd_import.h"
 #include "crystal/euler_data.h"
@@ -61,19 +62,6 @@ constexpr char kEbsdUsage[] =
     "arguments.\n";
 
 constexpr int kMaxIndex = 99;
-
-// A message box text on one terminal line: its line breaks become " / ".
-std::string OneLine(std::string_view message) {
-  std::string out;
-  for (char c : message) {
-    if (c == '\r' || c == '\n') {
-      out += " / ";
-    } else {
-      out.push_back(c);
-    }
-  }
-  return out;
-}
 
 int UsageError(std::ostream& err, const std::string& problem) {
   err << "vornet-cli ebsd: " << problem << "\n\n" << kEbsdUsage;

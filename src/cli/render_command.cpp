@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "cli/cli_text.h"
 #include "cli/commands.h"
 #include "core/spherical.h"
 #include "document/options.h"
@@ -84,19 +85,6 @@ struct RenderOptions {
   std::string settings_path;
   std::vector<std::string> assignments;
 };
-
-// A message box text on one terminal line: its line breaks become " / ".
-std::string OneLine(const std::string& message) {
-  std::string out;
-  for (char c : message) {
-    if (c == '\r' || c == '\n') {
-      out += " / ";
-    } else {
-      out.push_back(c);
-    }
-  }
-  return out;
-}
 
 std::optional<double> ParseNumber(std::string_view text) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);

@@ -16,21 +16,6 @@
 namespace vornet::cli {
 namespace analysis_files {
 
-std::string OneLine(std::string_view message) {
-  std::string out;
-  for (std::size_t i = 0; i < message.size(); ++i) {
-    const char c = message[i];
-    if (c == '\r' || c == '\n') {
-      // A CR LF pair is one line break.
-      if (c == '\r' && i + 1 < message.size() && message[i + 1] == '\n') ++i;
-      out += " / ";
-    } else {
-      out.push_back(c);
-    }
-  }
-  return out;
-}
-
 bool LoadDataFile(std::string_view command, const std::string& path,
                   bool pole_distance, document::Project& project,
                   document::Preferences& preferences, bool* complete,

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/cli_text.h"
 #include "cli/commands.h"
 #include "document/preferences.h"
 #include "document/project.h"
@@ -22,8 +23,7 @@ int RunMirrorCommand(CommandArgs args, std::ostream& out, std::ostream& err);
 // file (rotate, mirror, pt, relations).
 namespace analysis_files {
 
-// A message box text on one terminal line: its line breaks become " / ".
-std::string OneLine(std::string_view message);
+using cli::OneLine;
 
 // Reads `path` into a fresh `project` as the Open command does, with the
 // "Data type" preference azimuth/pole distance when `pole_distance` is

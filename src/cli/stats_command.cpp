@@ -13,6 +13,7 @@
 #include "analysis/eigen_analysis.h"
 #include "analysis/item_groups.h"
 #include "analysis/mean_vector.h"
+#include "cli/cli_text.h"
 #include "cli/json.h"
 #include "document/preferences.h"
 #include "document/project.h"
@@ -52,18 +53,6 @@ constexpr char kStatsUsage[] =
     "\n"
     "Rows that cannot be decoded are left out and reported on standard\n"
     "error; the exit code is then 1.\n";
-
-std::string OneLine(const std::string& message) {
-  std::string out;
-  for (char c : message) {
-    if (c == '\r' || c == '\n') {
-      out += " / ";
-    } else {
-      out.push_back(c);
-    }
-  }
-  return out;
-}
 
 int UsageError(std::ostream& err, const std::string& problem) {
   err << "vornet-cli stats: " << problem << "\n\n" << kStatsUsage;
