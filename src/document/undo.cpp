@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "document/atomic_file.h"
+#include "document/cell_editing.h"
 #include "document/record_stream.h"
 
 namespace vornet::document {
@@ -327,6 +328,9 @@ core::Status UndoLast(Project& project) {
   std::error_code error;
   std::filesystem::remove(file, error);
   project.undo_table.pop_back();
+  // The restored table may lack the cell being edited: back to whole-row
+  // selection, no chooser, no typing.
+  EndPropertyEditing(project);
   project.density_stale = true;
   if (project.view != View::kText && project.view != View::kStereo) {
     project.view = View::kText;

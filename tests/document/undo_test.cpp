@@ -251,6 +251,18 @@ TEST_F(UndoTest, UndoKeepsCommentLabelsAndModifiedAndShowsATableView) {
   }
 }
 
+TEST_F(UndoTest, UndoEndsExtraCellEditing) {
+  ASSERT_TRUE(TakeUndoSnapshot(project_, "Edit/Modify property columns").ok());
+  AddRow(" 10.00", "edited");
+  project_.cell_edit = {true, true, true, 1, 7};
+
+  ASSERT_TRUE(UndoLast(project_).ok());
+  EXPECT_EQ(project_.table.row_count(), 0);
+  EXPECT_FALSE(project_.cell_edit.property_editing);
+  EXPECT_FALSE(project_.cell_edit.chooser_open);
+  EXPECT_FALSE(project_.cell_edit.typing);
+}
+
 // The snapshot of a small table, written out by hand from the file layout:
 // two rows added as 10 then 30 and shown sorted by column 2 descending
 // (so the file's insertion order differs from the shown order), one
