@@ -3,6 +3,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "document/atomic_file.h"
+
 namespace vornet::io {
 
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
@@ -34,6 +36,26 @@ bool FileIsWritable(const std::filesystem::path& path) {
 bool IsReadOnlyFile(const std::filesystem::path& path) {
   std::error_code error;
   return std::filesystem::exists(path, error) && !FileIsWritable(path);
+}
+
+WriteReport WriteComposedFile(
+    document::Project& project, const std::filesystem::path& path,
+    const std::function<std::string(std::vector<UnstorableText>*)>& compose) {
+  WriteReport report;
+  if (IsReadOnlyFile(path)) {
+    report.status = core::Status(core::StatusCode::kIoError, kWriteAccessError);
+    return report;
+  }
+  const std::string bytes = compose(&report.unstorable);
+  if (!document::WriteFileAtomically(path, bytes).ok()) {
+    report.status = core::Status(core::StatusCode::kIoError, kWriteAccessError);
+    report.unstorable.clear();
+    return report;
+  }
+  project.file_name = path.string();
+  project.file_writable = true;
+  project.modified = false;
+  return report;
 }
 
 }  // namespace vornet::io

@@ -2,8 +2,13 @@
 #define VORNET_IO_FILE_BYTES_H_
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "document/project.h"
+#include "io/file_report.h"
 
 namespace vornet::io {
 
@@ -20,6 +25,15 @@ bool FileIsWritable(const std::filesystem::path& path);
 // refuse to replace such a file: writing through a temporary file and a
 // rename would otherwise replace it regardless of its attribute.
 bool IsReadOnlyFile(const std::filesystem::path& path);
+
+// The tail both writers share: refuses a read-only target, writes the
+// bytes `compose` makes (it lists what the form cannot store) atomically,
+// and on success records the file in the project (`file_name`,
+// `file_writable`, `modified` false). On failure the old file and the
+// project stay as they were.
+WriteReport WriteComposedFile(
+    document::Project& project, const std::filesystem::path& path,
+    const std::function<std::string(std::vector<UnstorableText>*)>& compose);
 
 }  // namespace vornet::io
 

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "document/atomic_file.h"
 #include "document/comma_text.h"
 #include "document/record_stream.h"
 #include "document/table.h"
@@ -290,23 +289,10 @@ WriteReport WriteProjectFile(document::Project& project,
                              const std::filesystem::path& path,
                              const document::Preferences& preferences,
                              const AskUnsortQuestion& ask_unsort) {
-  WriteReport report;
-  if (IsReadOnlyFile(path)) {
-    report.status = core::Status(core::StatusCode::kIoError, kWriteAccessError);
-    return report;
-  }
-  const std::string bytes =
-      ComposeProjectFile(project, preferences, ask_unsort, &report.unstorable);
-  const core::Status written = document::WriteFileAtomically(path, bytes);
-  if (!written.ok()) {
-    report.status = core::Status(core::StatusCode::kIoError, kWriteAccessError);
-    report.unstorable.clear();
-    return report;
-  }
-  project.file_name = path.string();
-  project.file_writable = true;
-  project.modified = false;
-  return report;
+  return WriteComposedFile(
+      project, path, [&](std::vector<UnstorableText>* unstorable) {
+        return ComposeProjectFile(project, preferences, ask_unsort, unstorable);
+      });
 }
 
 }  // namespace vornet::io

@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "document/atomic_file.h"
 #include "document/comment_cell.h"
 #include "document/item_entry.h"
 #include "document/item_record.h"
@@ -477,23 +476,11 @@ WriteReport WriteTextDataFile(document::Project& project,
                               const std::filesystem::path& path,
                               const document::Preferences& preferences,
                               const AskUnsortQuestion& ask_unsort) {
-  WriteReport report;
-  if (IsReadOnlyFile(path)) {
-    report.status = core::Status(core::StatusCode::kIoError, kWriteAccessError);
-    return report;
-  }
-  const std::string bytes =
-      ComposeTextDataFile(project, preferences, ask_unsort, &report.unstorable);
-  const core::Status written = document::WriteFileAtomically(path, bytes);
-  if (!written.ok()) {
-    report.status = core::Status(core::StatusCode::kIoError, kWriteAccessError);
-    report.unstorable.clear();
-    return report;
-  }
-  project.file_name = path.string();
-  project.file_writable = true;
-  project.modified = false;
-  return report;
+  return WriteComposedFile(project, path,
+                           [&](std::vector<UnstorableText>* unstorable) {
+                             return ComposeTextDataFile(project, preferences,
+                                                        ask_unsort, unstorable);
+                           });
 }
 
 }  // namespace vornet::io
