@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "analysis/number_format.h"
+#include "core/number_format.h"
 #include "core/spherical.h"
 #include "document/decode_item.h"
 #include "document/entry_commands.h"
@@ -31,7 +31,7 @@ constexpr int kAngleDecimals = 1;
 constexpr int kValueDecimals = 2;
 
 std::string AngleText(double angle) {
-  return FormatFixed(angle, kPrecision, kAngleDecimals);
+  return core::FormatFixed(angle, kPrecision, kAngleDecimals);
 }
 
 RelationRow MakeRow(Direction direction, ItemType type, std::string comment,
@@ -48,8 +48,8 @@ RelationRow MakeRow(Direction direction, ItemType type, std::string comment,
     first = clar.azimuth;
     second = clar.inclination;
   }
-  row.azimuth_text = FormatFixed(first, kPrecision, kValueDecimals);
-  row.dip_text = FormatFixed(second, kPrecision, kValueDecimals);
+  row.azimuth_text = core::FormatFixed(first, kPrecision, kValueDecimals);
+  row.dip_text = core::FormatFixed(second, kPrecision, kValueDecimals);
   return row;
 }
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "analysis/kmeans.h"
-#include "analysis/number_format.h"
+#include "core/number_format.h"
 #include "core/spherical.h"
 #include "document/decode_item.h"
 #include "document/entry_commands.h"
@@ -97,8 +97,8 @@ ClusterAnalysis AnalyseClusters(const document::Project& project,
         row.id = q;
         row.group = std::string(ItemGroupName(*group));
         row.n = counts[static_cast<std::size_t>(q - 1)];
-        row.first = FormatFixed(first, 4, 2);
-        row.second = FormatFixed(second, 4, 2);
+        row.first = core::FormatFixed(first, 4, 2);
+        row.second = core::FormatFixed(second, 4, 2);
         out.rows.push_back(std::move(row));
       }
       if (!polar) {

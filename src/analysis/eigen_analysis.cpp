@@ -7,7 +7,7 @@
 #include "analysis/confidence.h"
 #include "analysis/field_format.h"
 #include "analysis/item_groups.h"
-#include "analysis/number_format.h"
+#include "core/number_format.h"
 #include "core/spherical.h"
 #include "document/decode_item.h"
 
@@ -103,8 +103,8 @@ EigenAnalysis AnalyseEigen(std::string_view group_name,
     EigenvectorRow row;
     row.group = group;
     row.number = i + 1;
-    row.first = FormatFixed(angles[0], 4, 2);
-    row.second = FormatFixed(angles[1], 4, 2);
+    row.first = core::FormatFixed(angles[0], 4, 2);
+    row.second = core::FormatFixed(angles[1], 4, 2);
     out.eigenvector_rows.push_back(std::move(row));
   }
 
@@ -112,7 +112,7 @@ EigenAnalysis AnalyseEigen(std::string_view group_name,
   value_row.group = group;
   value_row.n = out.n;
   for (int i = 0; i < 3; ++i) {
-    value_row.s[i] = FormatFixed(e[i] / out.n, 6, 4);
+    value_row.s[i] = core::FormatFixed(e[i] / out.n, 6, 4);
   }
   const double log12 = LogRatio(e[0], e[1]);
   const double log23 = LogRatio(e[1], e[2]);

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "analysis/number_format.h"
+#include "core/number_format.h"
 
 namespace vornet::analysis {
 namespace {
@@ -53,14 +53,14 @@ std::string ExponentText(double value, int decimals) {
 std::string FormatField(double value, int width, int decimals) {
   decimals = std::clamp(decimals, 0, kMaxDecimals);
   if (!std::isfinite(value))
-    return RightAligned(FormatFixed(value, 1, 0), width);
+    return RightAligned(core::FormatFixed(value, 1, 0), width);
   const double magnitude = std::fabs(value);
   const bool too_small = value != 0.0 && magnitude < std::pow(10.0, -decimals);
   // Values from 10^17 on are far beyond the fixed digits; FormatFixed
   // would write them in its own scientific form.
   std::string text;
   if (!too_small && magnitude < 1e17) {
-    text = FormatFixed(value, kFixedPrecision, decimals);
+    text = core::FormatFixed(value, kFixedPrecision, decimals);
     if (DigitsBeforePoint(text) <= kFieldDigits - decimals) {
       return RightAligned(std::move(text), width);
     }

@@ -7,7 +7,7 @@
 
 #include "analysis/eigen_analysis.h"
 #include "analysis/item_groups.h"
-#include "analysis/number_format.h"
+#include "core/number_format.h"
 #include "core/spherical.h"
 #include "core/tolerances.h"
 #include "document/decode_item.h"
@@ -100,11 +100,11 @@ MeanVectorAnalysis AnalyseMeanVector(std::string_view group_name,
   MeanVectorRow& row = out.row;
   row.group = std::string(group_name);
   row.n = n;
-  row.first = FormatFixed(out.first, 4, 2);
-  row.second = FormatFixed(out.second, 4, 2);
-  row.r = FormatFixed(out.length, 4, 2);
-  row.r_over_n = FormatFixed(concentration, 6, 4);
-  row.r_percent = FormatFixed(out.percent, 5, 1);
+  row.first = core::FormatFixed(out.first, 4, 2);
+  row.second = core::FormatFixed(out.second, 4, 2);
+  row.r = core::FormatFixed(out.length, 4, 2);
+  row.r_over_n = core::FormatFixed(concentration, 6, 4);
+  row.r_percent = core::FormatFixed(out.percent, 5, 1);
   row.k = kNotGiven;
   row.confidence = kNotGiven;
   if (concentration > kMinEstimatedConcentration) {
@@ -117,13 +117,13 @@ MeanVectorAnalysis AnalyseMeanVector(std::string_view group_name,
     } else {
       const double k = 1.0 / (1.0 - concentration);
       out.kappa = k;
-      row.k = FormatFixed(k, 6, 2);
+      row.k = core::FormatFixed(k, 6, 2);
       if (out.length * n * k > kMinConeWeight) {
         out.cone = core::RadToDeg(
             std::acos(core::ClampCosine(1.0 + log_miss / (out.length * k))));
       }
     }
-    if (out.cone) row.confidence = FormatFixed(*out.cone, 5, 1);
+    if (out.cone) row.confidence = core::FormatFixed(*out.cone, 5, 1);
   }
   if (!polar) {
     row.k = Quoted(row.k);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "analysis/number_format.h"
+#include "core/number_format.h"
 #include "core/notation.h"
 #include "core/spherical.h"
 #include "document/entry_commands.h"
@@ -23,8 +23,8 @@ document::ItemEntry AxisEntry(const render::Mark& default_mark,
       core::NormalizePhiRho(axis), core::ItemType::kLinear);
   document::ItemEntry entry;
   entry.notation = core::Notation::kClar;
-  entry.first_text = InputFieldText(line.azimuth);
-  entry.second_text = InputFieldText(line.inclination);
+  entry.first_text = core::InputFieldText(line.azimuth);
+  entry.second_text = core::InputFieldText(line.inclination);
   entry.type = core::ItemType::kLinear;
   entry.comment = comment;
   entry.mark = default_mark;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "analysis/number_format.h"
+#include "core/number_format.h"
 #include "core/number_text.h"
 #include "document/entry_commands.h"
 #include "document/undo.h"
@@ -66,8 +66,8 @@ std::vector<document::ItemEntry> EigenResultEntries(
     const std::optional<double> phi = core::ParseCellNumber(row.first);
     const std::optional<double> rho = core::ParseCellNumber(row.second);
     if (!phi || !rho) continue;
-    entries.push_back(LinearEntry(notation, InputFieldText(*phi + 180.0),
-                                  InputFieldText(180.0 - *rho), comment, mark));
+    entries.push_back(LinearEntry(notation, core::InputFieldText(*phi + 180.0),
+                                  core::InputFieldText(180.0 - *rho), comment, mark));
   }
   return entries;
 }

@@ -15,9 +15,11 @@ namespace vornet::cli {
 using CommandArgs = std::span<const std::string>;
 
 int RunConvertCommand(CommandArgs args, std::ostream& out, std::ostream& err);
+int RunDensityCommand(CommandArgs args, std::ostream& out, std::ostream& err);
 int RunDecodeCommand(CommandArgs args, std::ostream& out, std::ostream& err);
 int RunMarksCommand(CommandArgs args, std::ostream& out, std::ostream& err);
 int RunRenderCommand(CommandArgs args, std::ostream& out, std::ostream& err);
+int RunRoseCommand(CommandArgs args, std::ostream& out, std::ostream& err);
 
 }  // namespace vornet::cli
 

@@ -31,6 +31,7 @@ constexpr CommandInfo kCommands[] = {
      RunCrystalCommand},
     {"decode", "read a data file and print its items as directions",
      RunDecodeCommand},
+    {"density", "the density grid of a data file as JSON", RunDensityCommand},
     {"ebsd",
      "read an HKL Channel EBSD export: information, or items of a direction "
      "or plane",
@@ -43,8 +44,12 @@ constexpr CommandInfo kCommands[] = {
      RunPtCommand},
     {"relations", "angular relations of two items of a data file",
      RunRelationsCommand},
-    {"render", "draw a data file as a stereogram into a picture file",
+    {"render",
+     "draw a data file as a stereogram, density or rose diagram into a "
+     "picture file",
      RunRenderCommand},
+    {"rose", "the rose diagram's bin values of a data file as JSON",
+     RunRoseCommand},
     {"rotate", "turn every item of a data file about an axis",
      RunRotateCommand},
     {"stats", "eigen and mean vector statistics of the four item groups",

@@ -12,6 +12,10 @@ namespace vornet::cli {
 // UTF-8 first.
 std::string JsonString(std::string_view text);
 
+// The shortest text that reads back as the same double; "null" for NaN
+// and infinities, which JSON cannot hold.
+std::string JsonNumber(double value);
+
 // Writes a JSON array of flat objects, one object per line.
 class JsonArrayWriter {
  public:

@@ -16,22 +16,25 @@
 
 #include "cli/cli_text.h"
 #include "cli/commands.h"
+#include "cli/density_setup.h"
+#include "cli/diagram_args.h"
+#include "density/density_view.h"
+#include "density/rose.h"
 #include "core/spherical.h"
 #include "document/options.h"
 #include "document/plot_items.h"
 #include "document/project.h"
 #include "io/data_file.h"
-#include "io/settings.h"
-#include "io/settings_store.h"
 #include "qtcanvas/export_picture.h"
 #include "render/chart_export.h"
 #include "render/net.h"
+#include "render/stereogram.h"
 #include "render/stereogram_view.h"
 
 namespace vornet::cli {
 namespace {
 
-constexpr char kRenderUsage[] =
+constexpr char kRenderUsageHead[] =
     "Usage: vornet-cli render IN -o OUT [OPTIONS]\n"
     "\n"
     "Draws the data of IN, a project file (.VNT) or a text data file, with\n"
@@ -42,26 +45,20 @@ constexpr char kRenderUsage[] =
     "\n"
     "Options:\n"
     "  -o, --output OUT          the picture file (required)\n"
-    "  --view stereo             the diagram (only the stereogram for now)\n"
-    "  --projection angle|area   equal angle (Wulff) or equal area (Schmidt);\n"
-    "                            default: the \"Default projection\" setting\n"
-    "  --hemisphere lower|upper|both\n"
-    "                            default: lower, or upper and lower when the\n"
-    "                            data are azimuth/pole distance\n"
-    "  --net                     draw the Wulff or Schmidt net\n"
+    "  --view stereo|density|rose|dihedra\n"
+    "                            the diagram (default stereo): stereogram,\n"
+    "                            density stereogram (options of the settings\n"
+    "                            group \"Density distribution\"), rose diagram\n"
+    "                            (group \"Rose diagram\") or the right-dihedra\n"
+    "                            diagram of fault-slip data\n"
+    "  --net                     draw the Wulff or Schmidt net (stereogram)\n"
     "  --net-axis PHI RHO        net axis in degrees (default 0 90); PHI is\n"
     "                            wrapped into [0, 360), RHO kept in [0, 90]\n"
-    "  --rotation DEG            view rotation in degrees, clockwise (default\n"
-    "                            0: north at the top)\n"
     "  --size WxH                picture size in pixels, each side 16..10000;\n"
     "                            the diagram fills the left square of side\n"
-    "                            H, the caption and legend need W >= 1.5 H\n"
-    "  --settings FILE           settings file to read (the form of the\n"
-    "                            application's settings.reg); without it the\n"
-    "                            defaults of every option are used\n"
-    "  --set \"Group:Value name=value\"\n"
-    "                            one setting, after FILE; may be repeated,\n"
-    "                            e.g. --set \"Diagram properties:Grid=1\"\n"
+    "                            H, the caption and legend need W >= 1.5 H\n";
+
+constexpr char kRenderUsageTail[] =
     "  -h, --help                show this help\n"
     "\n"
     "Data lines that cannot be added are listed on standard error and the\n"
@@ -69,34 +66,22 @@ constexpr char kRenderUsage[] =
     "decoded (\"Data corrupt!\"), an unreadable IN or settings file and an\n"
     "unwritable OUT are failures (exit code 1, no picture).\n";
 
+std::string RenderUsage() {
+  return std::string(kRenderUsageHead) + kDiagramOptionsHelp +
+         kRenderUsageTail;
+}
+
 constexpr int kMinSide = 16;
 constexpr int kMaxSide = 10000;
 
 struct RenderOptions {
-  std::string in_path;
+  DiagramArgs diagram;
   std::string out_path;
   render::PictureFormat format = render::PictureFormat::kPng;
-  std::optional<core::Projection> projection;
-  std::optional<core::Hemisphere> hemisphere;
   bool net = false;
   core::Direction net_axis = render::NetView::kStartAxis;
-  double rotation = 0.0;  // degrees, as the user sees it
   std::optional<render::ExportSize> size;
-  std::string settings_path;
-  std::vector<std::string> assignments;
 };
-
-std::optional<double> ParseNumber(std::string_view text) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  double value = 0.0;
-  const auto [end, ec] =
-      std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
-      !std::isfinite(value)) {
-    return std::nullopt;
-  }
-  return value;
-}
 
 std::optional<int> ParseSide(std::string_view text) {
   int value = 0;
@@ -112,6 +97,7 @@ std::optional<int> ParseSide(std::string_view text) {
 // Parses the arguments; on a usage error returns nullopt with `problem`.
 std::optional<RenderOptions> ParseArgs(CommandArgs args, std::string& problem) {
   RenderOptions options;
+  DiagramArgs& diagram = options.diagram;
   auto value_of = [&](std::size_t& i,
                       const std::string& name) -> std::optional<std::string> {
     if (i + 1 >= args.size()) {
@@ -122,39 +108,25 @@ std::optional<RenderOptions> ParseArgs(CommandArgs args, std::string& problem) {
   };
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "-o" || arg == "--output") {
+    if (ParseDiagramArg(args, i, diagram, problem)) {
+      if (!problem.empty()) return std::nullopt;
+    } else if (arg == "-o" || arg == "--output") {
       const auto v = value_of(i, arg);
       if (!v) return std::nullopt;
       options.out_path = *v;
     } else if (arg == "--view") {
       const auto v = value_of(i, arg);
       if (!v) return std::nullopt;
-      if (*v != "stereo") {
-        problem = "unknown view '" + *v + "' (stereo)";
-        return std::nullopt;
-      }
-    } else if (arg == "--projection") {
-      const auto v = value_of(i, arg);
-      if (!v) return std::nullopt;
-      if (*v == "angle") {
-        options.projection = core::Projection::kEqualAngle;
-      } else if (*v == "area") {
-        options.projection = core::Projection::kEqualArea;
+      if (*v == "stereo") {
+        diagram.view = DiagramView::kStereo;
+      } else if (*v == "density") {
+        diagram.view = DiagramView::kDensity;
+      } else if (*v == "rose") {
+        diagram.view = DiagramView::kRose;
+      } else if (*v == "dihedra") {
+        diagram.view = DiagramView::kDihedra;
       } else {
-        problem = "unknown projection '" + *v + "' (angle or area)";
-        return std::nullopt;
-      }
-    } else if (arg == "--hemisphere") {
-      const auto v = value_of(i, arg);
-      if (!v) return std::nullopt;
-      if (*v == "lower") {
-        options.hemisphere = core::Hemisphere::kLower;
-      } else if (*v == "upper") {
-        options.hemisphere = core::Hemisphere::kUpper;
-      } else if (*v == "both") {
-        options.hemisphere = core::Hemisphere::kUpperLower;
-      } else {
-        problem = "unknown hemisphere '" + *v + "' (lower, upper or both)";
+        problem = "unknown view '" + *v + "' (stereo, density, rose or dihedra)";
         return std::nullopt;
       }
     } else if (arg == "--net") {
@@ -164,8 +136,8 @@ std::optional<RenderOptions> ParseArgs(CommandArgs args, std::string& problem) {
         problem = "--net-axis needs PHI and RHO";
         return std::nullopt;
       }
-      const std::optional<double> phi = ParseNumber(args[i + 1]);
-      const std::optional<double> rho = ParseNumber(args[i + 2]);
+      const std::optional<double> phi = ParseFiniteNumber(args[i + 1]);
+      const std::optional<double> rho = ParseFiniteNumber(args[i + 2]);
       if (!phi || !rho) {
         problem = "--net-axis needs two numbers, not '" + args[i + 1] +
                   "' and '" + args[i + 2] + "'";
@@ -173,15 +145,6 @@ std::optional<RenderOptions> ParseArgs(CommandArgs args, std::string& problem) {
       }
       options.net_axis = {core::WrapAzimuth(*phi), std::clamp(*rho, 0.0, 90.0)};
       i += 2;
-    } else if (arg == "--rotation") {
-      const auto v = value_of(i, arg);
-      if (!v) return std::nullopt;
-      const std::optional<double> degrees = ParseNumber(*v);
-      if (!degrees) {
-        problem = "--rotation needs a number, not '" + *v + "'";
-        return std::nullopt;
-      }
-      options.rotation = *degrees;
     } else if (arg == "--size") {
       const auto v = value_of(i, arg);
       if (!v) return std::nullopt;
@@ -196,32 +159,23 @@ std::optional<RenderOptions> ParseArgs(CommandArgs args, std::string& problem) {
         return std::nullopt;
       }
       options.size = render::ExportSize{*w, *h};
-    } else if (arg == "--settings") {
-      const auto v = value_of(i, arg);
-      if (!v) return std::nullopt;
-      options.settings_path = *v;
-    } else if (arg == "--set") {
-      const auto v = value_of(i, arg);
-      if (!v) return std::nullopt;
-      options.assignments.push_back(*v);
     } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
       problem = "unknown option '" + arg + "'";
       return std::nullopt;
-    } else if (options.in_path.empty()) {
-      options.in_path = arg;
+    } else if (diagram.in_path.empty()) {
+      diagram.in_path = arg;
     } else {
       problem = "more than one input file given";
       return std::nullopt;
     }
   }
-  if (options.in_path.empty()) {
-    problem = "IN is needed";
-    return std::nullopt;
+  problem = CheckDiagramArgs(diagram);
+  if (problem.empty() && diagram.mode != density::DensityMode::kPlain &&
+      diagram.view != DiagramView::kDensity) {
+    problem = "--mode weighted and --mode contour need --view density";
   }
-  if (options.out_path.empty()) {
-    problem = "-o OUT is needed";
-    return std::nullopt;
-  }
+  if (problem.empty() && options.out_path.empty()) problem = "-o OUT is needed";
+  if (!problem.empty()) return std::nullopt;
   const std::optional<render::PictureFormat> format =
       render::PictureFormatOf(options.out_path);
   if (!format) {
@@ -233,14 +187,21 @@ std::optional<RenderOptions> ParseArgs(CommandArgs args, std::string& problem) {
 }
 
 int UsageError(std::ostream& err, const std::string& problem) {
-  err << "vornet-cli render: " << problem << "\n\n" << kRenderUsage;
+  err << "vornet-cli render: " << problem << "\n\n" << RenderUsage();
   return 2;
 }
 
-// The chart's angle offset of a view rotation as the user sees it
-// (offset + 90), in [-180, 180].
-double AngleOffsetOfRotation(double rotation) {
-  return core::ModPeriod(rotation - 90.0 + 180.0, 360.0) - 180.0;
+document::View ProjectViewOf(DiagramView view) {
+  switch (view) {
+    case DiagramView::kStereo:
+      return document::View::kStereo;
+    case DiagramView::kRose:
+      return document::View::kRoseDiagram;
+    case DiagramView::kDensity:
+    case DiagramView::kDihedra:
+      break;
+  }
+  return document::View::kDensityStereo;
 }
 
 }  // namespace
@@ -248,85 +209,24 @@ double AngleOffsetOfRotation(double rotation) {
 int RunRenderCommand(CommandArgs args, std::ostream& out, std::ostream& err) {
   for (const std::string& arg : args) {
     if (arg == "--help" || arg == "-h") {
-      out << kRenderUsage;
+      out << RenderUsage();
       return 0;
     }
   }
   std::string problem;
   const std::optional<RenderOptions> options = ParseArgs(args, problem);
   if (!options) return UsageError(err, problem);
+  const DiagramArgs& diagram = options->diagram;
 
-  // Settings: the defaults, the file, then every --set in order.
-  document::Settings settings;
-  bool complete = true;
-  if (!options->settings_path.empty()) {
-    const std::filesystem::path path = options->settings_path;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-      err << "vornet-cli render: " << path.string()
-          << ": cannot read the settings file\n";
-      return 1;
-    }
-    io::FileSettingsStore store(path);
-    const core::Status read = store.Read();
-    if (read.code() == core::StatusCode::kIoError) {
-      err << "vornet-cli render: " << path.string() << ": "
-          << OneLine(read.message()) << "\n";
-      return 1;
-    }
-    if (!read.ok()) {
-      // What could be read is used; the rest keeps its defaults.
-      err << "vornet-cli render: "
-          << OneLine(io::SettingsDamageMessage(path, store.damage())) << "\n";
-      complete = false;
-    }
-    io::LoadSettings(store, settings);
+  DiagramInput input;
+  if (const auto code =
+          LoadDiagramInput("render", diagram, RenderUsage(), input, err)) {
+    return *code;
   }
-  for (const std::string& assignment : options->assignments) {
-    const core::Status applied =
-        io::ApplySettingAssignment(settings, assignment);
-    if (!applied.ok()) {
-      return UsageError(
-          err, "--set \"" + assignment + "\": " + OneLine(applied.message()));
-    }
-  }
-
-  // The file, read as a new project window reads it.
-  const document::Preferences& preferences = settings.preferences;
-  document::Project project;
-  if (preferences.pole_distance_default()) {
-    project.NotationExecute(core::Notation::kPoleDistance);
-  }
-  const io::ReadReport read = io::ReadDataFile(
-      project, options->in_path, preferences, project.default_mark);
-  if (!read.status.ok()) {
-    err << "vornet-cli render: " << options->in_path << ": "
-        << OneLine(read.status.message()) << "\n";
-    return 1;
-  }
-  if (read.not_a_project_file) {
-    err << "vornet-cli render: " << options->in_path
-        << ": not a Vornet project file (its first line is not \"Vornet\")\n";
-    return 1;
-  }
-  for (const io::LineProblem& line : read.refused_lines) {
-    err << options->in_path;
-    if (line.line_number > 0) err << ":" << line.line_number;
-    err << ": " << OneLine(line.message) << "\n";
-    complete = false;
-  }
-
-  project.projection = options->projection.value_or(
-      preferences.default_projection == 1 ? core::Projection::kEqualArea
-                                          : core::Projection::kEqualAngle);
-  project.hemisphere = options->hemisphere.value_or(project.hemisphere);
-  project.view = document::View::kStereo;
-  const document::PlotItemsResult plot = document::CollectPlotItems(project);
-  if (!plot.status.ok()) {
-    err << "vornet-cli render: " << options->in_path << ": "
-        << OneLine(plot.status.message()) << "\n";
-    return 1;
-  }
+  const document::Settings& settings = input.settings;
+  document::Project& project = input.project;
+  project.view = ProjectViewOf(diagram.view);
+  const double angle_offset = AngleOffsetOfRotation(diagram.rotation);
 
   if (QGuiApplication::instance() == nullptr) {
     err << "vornet-cli render: drawing needs the application object of "
@@ -334,24 +234,87 @@ int RunRenderCommand(CommandArgs args, std::ostream& out, std::ostream& err) {
     return 1;
   }
 
+  render::DiagramDrawing draw;
+  std::vector<std::string> notes;
+  // Kept alive for the drawing below.
   render::StereogramScene scene;
-  scene.items = plot.items;
-  scene.projection = project.projection;
-  scene.hemisphere = project.hemisphere;
-  scene.net_shown = options->net;
-  scene.net.axis = options->net_axis;
-  scene.net.angle_offset = AngleOffsetOfRotation(options->rotation);
-  scene.diagram = settings.diagram;
-  scene.vector = settings.vector;
-  scene.default_mark = project.default_mark;
+  document::PlotItemsResult plot;
+  DensitySetup density_setup;
+  density::RoseItemsResult rose_items;
+  switch (diagram.view) {
+    case DiagramView::kStereo: {
+      plot = document::CollectPlotItems(project);
+      if (!plot.status.ok()) {
+        err << "vornet-cli render: " << diagram.in_path << ": "
+            << OneLine(plot.status.message()) << "\n";
+        return 1;
+      }
+      scene.items = plot.items;
+      scene.projection = project.projection;
+      scene.hemisphere = project.hemisphere;
+      scene.net_shown = options->net;
+      scene.net.axis = options->net_axis;
+      scene.net.angle_offset = angle_offset;
+      scene.diagram = settings.diagram;
+      scene.vector = settings.vector;
+      scene.default_mark = project.default_mark;
+      draw = [&](render::Chart& chart, render::Canvas& canvas) {
+        if (render::DrawStereogram(scene, chart, canvas).missing_plane) {
+          notes.assign(1, std::string(render::kMissingPlaneWarning));
+        }
+      };
+      break;
+    }
+    case DiagramView::kDensity:
+    case DiagramView::kDihedra: {
+      const bool dihedra = diagram.view == DiagramView::kDihedra;
+      if (const auto code = ComputeDensityForCommand(
+              "render", diagram, dihedra, input, density_setup, err)) {
+        return *code;
+      }
+      if (density_setup.window.mixed_types && !dihedra) {
+        notes.assign(1, "Orientation data contains Linears and Planars!");
+      }
+      draw = [&](render::Chart& chart, render::Canvas& canvas) {
+        chart.set_angle_offset(angle_offset);
+        const density::DensityRedraw redraw = density::RedrawDensityView(
+            chart, project, density_setup.window, density_setup.request);
+        const density::DensityOverlayScene overlay = density::DensityOverlayOf(
+            project, density_setup.window, redraw, settings.density,
+            settings.diagram, density_setup.source.valid_sets);
+        density::PaintDensityView(chart, canvas, overlay,
+                                  project.density_stale, settings.diagram);
+      };
+      break;
+    }
+    case DiagramView::kRose: {
+      rose_items = density::CollectRoseItems(project);
+      if (!rose_items.status.ok()) {
+        err << "vornet-cli render: " << diagram.in_path << ": "
+            << OneLine(rose_items.status.message()) << "\n";
+        return 1;
+      }
+      if (rose_items.mixed_types) {
+        notes.assign(1, "Orientation data contains Linears and Planars!");
+      }
+      draw = [&](render::Chart& chart, render::Canvas& canvas) {
+        chart.set_angle_offset(angle_offset);
+        render::StartDiagram(chart);
+        density::RoseScene rose;
+        rose.items = rose_items.items;
+        rose.options = settings.rose;
+        rose.pole_distance_notation =
+            project.notation == core::Notation::kPoleDistance;
+        rose.legend = settings.diagram.label_legend;
+        rose.row_count = project.table.row_count();
+        density::PaintRoseView(chart, canvas, rose, settings.diagram);
+      };
+      break;
+    }
+  }
 
-  bool missing_plane = false;
-  const render::DiagramDrawing draw = [&](render::Chart& chart,
-                                          render::Canvas& canvas) {
-    missing_plane = render::DrawStereogram(scene, chart, canvas).missing_plane;
-  };
   render::ExportView view;
-  view.angle_offset = scene.net.angle_offset;
+  view.angle_offset = angle_offset;
   view.labels = project.labels;
   view.label_view = document::LabelViewOf(project.view);
   const render::ExportSize size =
@@ -364,11 +327,10 @@ int RunRenderCommand(CommandArgs args, std::ostream& out, std::ostream& err) {
     err << "vornet-cli render: " << OneLine(written.message()) << "\n";
     return 1;
   }
-  if (missing_plane) {
-    err << "vornet-cli render: note: No Planar found for Vector/normal or "
-           "Vector/reverse.\n";
+  for (const std::string& note : notes) {
+    err << "vornet-cli render: note: " << note << "\n";
   }
-  return complete ? 0 : 1;
+  return input.complete ? 0 : 1;
 }
 
 }  // namespace vornet::cli

@@ -67,13 +67,6 @@ std::optional<int> ParseInt(const std::string& text) {
   return value;
 }
 
-// Shortest text that reads back as the same double.
-std::string JsonNumber(double value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
-
 std::string JsonOptional(const std::optional<double>& value) {
   return value ? JsonNumber(*value) : "null";
 }

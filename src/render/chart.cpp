@@ -26,6 +26,15 @@ double WrapAngle(double a) {
 
 }  // namespace
 
+double ChartAngleOfScreenOffset(double dx, double dy, double angle_offset) {
+  // 0 - dy rather than -dy: a zero dy stays +0, so that atan2 gives the
+  // upward 0 and not 180 at the centre; and 0 - (y - cy) == cy - y exactly,
+  // so PixelToChart keeps its values bit for bit.
+  const double up = 0.0 - dy;
+  const double screen = core::RadToDeg(std::atan2(dx, up));
+  return WrapAngle(screen - angle_offset - 90.0);
+}
+
 Chart::Chart() { SetSize(800, 800); }
 
 void Chart::SetSize(int width, int height) {
@@ -65,8 +74,7 @@ ChartPoint Chart::PixelToChart(double x, double y) const {
   const double dy = cy_ - y;
   const double dist = std::hypot(dx, dy);
   if (!(k_ > 0.0) || dist == 0.0) return {0.0, range_low_};
-  const double screen = core::RadToDeg(std::atan2(dx, dy));
-  return {WrapAngle(screen - angle_offset_ - 90.0),
+  return {ChartAngleOfScreenOffset(dx, y - cy_, angle_offset_),
           dist / k_ * (1.0 - range_low_) + range_low_};
 }
 

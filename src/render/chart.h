@@ -57,6 +57,14 @@ struct ChartItem {
   friend bool operator==(const ChartItem&, const ChartItem&) = default;
 };
 
+// The chart angle, in [0, 360), of the screen direction (dx, dy) pixels
+// from the chart centre (x to the right, y downward) on a chart with the
+// angle offset `angle_offset`: the inverse of the angle part of
+// Chart::ChartToPixel. The centre itself (dx = dy = 0) counts as the
+// upward direction. Shared by Chart::PixelToChart and the density grid,
+// whose nodes take their azimuths from it.
+double ChartAngleOfScreenOffset(double dx, double dy, double angle_offset);
+
 // Cursor marks of the chart (the nearest-item tools).
 enum class CrosshairMode {
   kOff,

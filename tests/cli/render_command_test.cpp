@@ -109,7 +109,7 @@ TEST(RenderCommand, BadArgumentsPrintUsageAndExitTwo) {
       {"-o", out},
       {"in.txt", "-o"},
       {"in.txt", "-o", Out("x.jpg")},
-      {"in.txt", "-o", out, "--view", "rose"},
+      {"in.txt", "-o", out, "--view", "contours"},
       {"in.txt", "-o", out, "--projection", "cone"},
       {"in.txt", "-o", out, "--hemisphere", "side"},
       {"in.txt", "-o", out, "--net-axis", "10"},

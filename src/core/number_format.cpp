@@ -1,4 +1,4 @@
-#include "analysis/number_format.h"
+#include "core/number_format.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
-namespace vornet::analysis {
+namespace vornet::core {
 namespace {
 
 // A double's exact decimal expansion has at most 767 significant digits,
@@ -211,4 +211,4 @@ std::string InputFieldText(double value) {
   return text;
 }
 
-}  // namespace vornet::analysis
+}  // namespace vornet::core

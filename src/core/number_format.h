@@ -1,11 +1,11 @@
-#ifndef VORNET_ANALYSIS_NUMBER_FORMAT_H_
-#define VORNET_ANALYSIS_NUMBER_FORMAT_H_
+#ifndef VORNET_CORE_NUMBER_FORMAT_H_
+#define VORNET_CORE_NUMBER_FORMAT_H_
 
 #include <string>
 
-namespace vornet::analysis {
+namespace vornet::core {
 
-// Number texts of the analysis dialogs and reports, in the conventions of
+// Number texts of the dialogs, reports and legends, in the conventions of
 // the Pascal run-time library's FloatToStrF, always with "." as decimal
 // separator and independent of the process locale.
 //
@@ -41,6 +41,6 @@ std::string FormatGeneral(double value, int precision, int digits);
 // back exactly (core::ParseDecimal). Non-finite values give "0".
 std::string InputFieldText(double value);
 
-}  // namespace vornet::analysis
+}  // namespace vornet::core
 
-#endif  // VORNET_ANALYSIS_NUMBER_FORMAT_H_
+#endif  // VORNET_CORE_NUMBER_FORMAT_H_

@@ -1,4 +1,4 @@
-#include "analysis/number_format.h"
+#include "core/number_format.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "core/number_text.h"
 
-namespace vornet::analysis {
+namespace vornet::core {
 namespace {
 
 TEST(NumberFormat, Fixed) {
@@ -84,4 +84,4 @@ TEST(NumberFormat, InputFieldTextReadsBackAsTheRoundedValue) {
 }
 
 }  // namespace
-}  // namespace vornet::analysis
+}  // namespace vornet::core
