@@ -41,7 +41,7 @@ test-asan: deps
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release \
-	  -DVORNET_BUILD_APP=OFF -DVORNET_BUILD_TESTS=OFF -DVORNET_BUILD_BENCH=ON
+	  -DVORNET_BUILD_APP=ON -DVORNET_BUILD_TESTS=OFF -DVORNET_BUILD_BENCH=ON
 	cmake --build $(BENCH_DIR) -j$(JOBS)
 	@for b in $(BENCH_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
 
