@@ -2,34 +2,134 @@
 #define VORNET_APP_VN_MAIN_H_
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QSplashScreen>
+#include <QString>
 #include <QStringList>
+#include <filesystem>
+#include <map>
+#include <memory>
 
+#include "document/options.h"
+
+class QAction;
+class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
+
+namespace vornet::io {
+class FileSettingsStore;
+}
 
 namespace vornet::app {
 
-// The frame window: one multi-document area that holds the project
-// windows, the frame's menus and its status bar. Project windows, files
-// and views arrive with later work; for now the frame opens, shows its
-// empty MDI area and quits cleanly.
+class Prompter;
+class TProgressWin;
+class TVNTChild;
+struct ChildServices;
+
+// Where the frame keeps its files. The defaults are the running program's:
+// the undo directory is the system's temporary folder followed by
+// "Vornet/", the settings file lives in the application's configuration
+// folder, the column definition file "Vornet.hdo" beside the program.
+// Tests give their own temporary folders.
+struct FramePaths {
+  std::filesystem::path undo_directory;
+  std::filesystem::path settings_file;
+  std::filesystem::path column_definition_file;
+
+  static FramePaths Default();
+};
+
+// The frame window: a multi-document area holding the project windows
+// (TVNTChild), the menus that open, save and close them, the view and
+// option commands routed to the active project window, and the status
+// bar. Exactly one exists for the life of the program.
 class TMainForm : public QMainWindow {
   Q_OBJECT
 
  public:
+  // The running program: message boxes and file dialogs of Qt.
   explicit TMainForm(QWidget* parent = nullptr);
+  // `prompter` (not owned, outlives the frame) takes every box and dialog.
+  TMainForm(const FramePaths& paths, Prompter* prompter,
+            QWidget* parent = nullptr);
+  ~TMainForm() override;
 
   QMdiArea* mdi_area() const { return mdi_area_; }
+  document::Settings& settings() { return settings_; }
+  const std::filesystem::path& undo_directory() const {
+    return paths_.undo_directory;
+  }
 
-  // Files named on the command line; kept until project windows can open
-  // them.
-  void set_pending_files(const QStringList& files);
+  // The start-up after the frame is shown: the settings, then the command
+  // line (files to open and the switches "/CAS", "/TIH", "/TIV", "/WIM",
+  // "/CHM", "/VPR", "/VDE", "/VRO", "/VLH", "/VUH", "/VBH"), then the crash
+  // check of the undo directory.
+  void StartUp(const QStringList& arguments);
+
+  // A project window named `name`; when a file of that name exists it is
+  // read into it. Null when the file is a project file whose first line
+  // is not the header (reported; no window opens).
+  TVNTChild* OpenProjectWindow(const QString& name);
+  // "Untitled " and the next number, 1 to 999 and round again.
+  QString NextUntitledName();
+
+  // The project window whose commands the frame runs; null when none.
+  TVNTChild* ActiveChild() const;
+  // A frame command by its object name ("FileSave1", "StereoData1", ...).
+  QAction* action(const QString& name) const;
+  // Refreshes the frame's commands from the active project window.
+  void MDIActionUpdate();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void CreateActions();
+  void CreateStatusBar();
+  QAction* AddAction(QMenu* menu, const char* name, const QString& caption,
+                     const QKeySequence& shortcut = {});
+  QAction* AddRoutedAction(QMenu* menu, const char* name,
+                           const QString& caption, bool checkable);
+  void LoadSettingsOnce();
+  void SaveSettingsAtExit();
+  void RestoreAfterCrash();
+  void RunSwitch(const QString& upper_switch);
+  void Tile(Qt::Orientation orientation);
+  QMdiSubWindow* AddChildWindow(TVNTChild* child);
+  ChildServices ChildServicesOf();
   void ShowAbout();
+  void ShowSplash();
+  // "Version: " and the program's version numbers.
+  static QString VersionText();
 
+  void FileNew();
+  void FileOpen();
+  void FileSave();
+  void FileSaveAs();
+  void FileClose();
+  void CopySelectionToNewWindow();
+
+  FramePaths paths_;
+  std::unique_ptr<Prompter> own_prompter_;
+  Prompter* prompter_ = nullptr;
+  document::Settings settings_;
+  std::unique_ptr<io::FileSettingsStore> settings_store_;
+  bool settings_loaded_ = false;
+
+  int untitled_counter_ = 0;
+  QString open_directory_;
+  QString save_directory_;
+
+  TProgressWin* progress_win_ = nullptr;  // the shared progress window
   QMdiArea* mdi_area_ = nullptr;
-  QStringList pending_files_;
+  std::map<QString, QAction*> actions_;
+  QStringList routed_;  // names of the commands run by the project window
+  QLabel* status_panels_[6] = {};
+  QPointer<QSplashScreen> splash_;  // null once it closed
 };
 
 }  // namespace vornet::app

@@ -2,18 +2,26 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <cstdio>
 
+#include "app/CheckPrevious.h"
 #include "app/VN_MAIN.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Vornet"));
-  QApplication::setApplicationVersion(QStringLiteral("0.1.0"));
+
+  const vornet::app::InstanceLock instance(
+      vornet::app::DefaultInstanceLockFile());
+  if (instance.ActivatePreviousInstance()) {
+    std::fputs("Vornet is already running.\n", stderr);
+    return 0;
+  }
 
   vornet::app::TMainForm frame;
-  QStringList files = QApplication::arguments();
-  files.removeFirst();
-  frame.set_pending_files(files);
   frame.show();
+  QStringList arguments = QApplication::arguments();
+  arguments.removeFirst();
+  frame.StartUp(arguments);
   return QApplication::exec();
 }

@@ -1,0 +1,29 @@
+#include "app/chart_widget.h"
+
+#include <QPainter>
+#include <utility>
+
+#include "qtcanvas/painter_canvas.h"
+
+namespace vornet::app {
+
+ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("PolChart"));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ChartWidget::SetDrawing(Drawing drawing) {
+  drawing_ = std::move(drawing);
+  update();
+}
+
+void ChartWidget::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.fillRect(rect(), qtcanvas::ToQColor(chart_.chart_colour()));
+  chart_.SetSize(width(), height());
+  if (!drawing_) return;
+  qtcanvas::PainterCanvas canvas(painter);
+  drawing_(chart_, canvas);
+}
+
+}  // namespace vornet::app

@@ -1,0 +1,234 @@
+// The commands of a project window by name: what each runs and when it is
+// enabled and ticked. The frame routes its menu commands here.
+
+#include "app/child_commands.h"
+
+#include <QLatin1String>
+#include <QString>
+
+#include "app/VN_CHILDWIN.h"
+#include "app/row_clipboard.h"
+#include "document/notation_commands.h"
+#include "document/row_commands.h"
+
+namespace vornet::app {
+namespace {
+
+using document::View;
+
+struct TypeCommandName {
+  const char* name;
+  document::TypeCommand command;
+};
+constexpr TypeCommandName kTypeCommands[] = {
+    {"LinearSel", document::TypeCommand::kLinear},
+    {"PlanarSel", document::TypeCommand::kPlanar},
+    {"ConLinearSel", document::TypeCommand::kConvertToLinear},
+    {"ConPlanarSel", document::TypeCommand::kConvertToPlanar},
+};
+
+struct ConversionCommand {
+  const char* name;
+  document::NotationConversion conversion;
+};
+constexpr ConversionCommand kConversionCommands[] = {
+    {"StrikeDiptoClarNotation", document::NotationConversion::kStrikeDipToClar},
+    {"ClartoStrikeDipNotation", document::NotationConversion::kClarToStrikeDip},
+};
+
+struct ViewCommand {
+  const char* name;
+  View view;
+};
+constexpr ViewCommand kViewCommands[] = {
+    {"TextData1", View::kText},
+    {"StereoData1", View::kStereo},
+    {"DensityStereoData1", View::kDensityStereo},
+    {"RoseDiagramData1", View::kRoseDiagram},
+    {"GlobalComment1", View::kGlobalComment},
+    {"EulerData1", View::kEuler},
+};
+
+struct HemisphereCommand {
+  const char* name;
+  core::Hemisphere hemisphere;
+};
+constexpr HemisphereCommand kHemisphereCommands[] = {
+    {"LowerHemisphere1", core::Hemisphere::kLower},
+    {"UpperHemisphere1", core::Hemisphere::kUpper},
+    {"UpperLowerHemisphere1", core::Hemisphere::kUpperLower},
+};
+
+struct NotationCommand {
+  const char* name;
+  core::Notation notation;
+};
+constexpr NotationCommand kNotationCommands[] = {
+    {"NotationClar", core::Notation::kClar},
+    {"NotationStrikeDip", core::Notation::kStrikeDip},
+    {"Poledistance", core::Notation::kPoleDistance},
+};
+
+struct ProjectionCommand {
+  const char* name;
+  core::Projection projection;
+};
+constexpr ProjectionCommand kProjectionCommands[] = {
+    {"EqualAngle", core::Projection::kEqualAngle},
+    {"EqualArea", core::Projection::kEqualArea},
+};
+
+}  // namespace
+
+bool IsChartView(View view) {
+  return view == View::kStereo || view == View::kDensityStereo ||
+         view == View::kRoseDiagram;
+}
+
+bool HemisphereEnabled(View view, core::Hemisphere hemisphere) {
+  switch (view) {
+    case View::kStereo:
+      return true;
+    case View::kDensityStereo:
+      return hemisphere != core::Hemisphere::kUpperLower;
+    default:
+      return false;
+  }
+}
+
+bool TVNTChild::ExecuteCommand(const QString& name) {
+  if (!StateOf(name).enabled) return false;
+  for (const ViewCommand& command : kViewCommands) {
+    if (name == QLatin1String(command.name)) {
+      SwitchView(command.view);
+      return true;
+    }
+  }
+  for (const HemisphereCommand& command : kHemisphereCommands) {
+    if (name == QLatin1String(command.name)) {
+      SetHemisphere(command.hemisphere);
+      return true;
+    }
+  }
+  for (const NotationCommand& command : kNotationCommands) {
+    if (name == QLatin1String(command.name)) {
+      SetNotation(command.notation);
+      return true;
+    }
+  }
+  for (const ProjectionCommand& command : kProjectionCommands) {
+    if (name == QLatin1String(command.name)) {
+      SetProjection(command.projection);
+      return true;
+    }
+  }
+  for (const TypeCommandName& command : kTypeCommands) {
+    if (name == QLatin1String(command.name)) {
+      ShowMessages(document::ChangeSelectedType(project_, command.command));
+      Refresh();
+      emit StateChanged();
+      return true;
+    }
+  }
+  for (const ConversionCommand& command : kConversionCommands) {
+    if (name == QLatin1String(command.name)) {
+      RunConversion(command.conversion);
+      return true;
+    }
+  }
+  if (name == QLatin1String("UnDo1")) {
+    RunUndo();
+  } else if (name == QLatin1String("AddInvDir")) {
+    ShowMessages(document::AddInvertedDirections(project_));
+    Refresh();
+    emit StateChanged();
+  } else if (name == QLatin1String("DeleteSel")) {
+    RunDelete(/*cut=*/false);
+  } else if (name == QLatin1String("CutSel")) {
+    RunDelete(/*cut=*/true);
+  } else if (name == QLatin1String("CopySel")) {
+    RunCopy();
+  } else if (name == QLatin1String("PasteSel")) {
+    RunPaste();
+  } else if (name == QLatin1String("SelectAllSel")) {
+    document::SelectAllRows(project_);
+    SyncSelectionToView();
+    ShowPanel();
+    emit StateChanged();
+  } else if (name == QLatin1String("InvertSelection")) {
+    document::InvertRowSelection(project_);
+    SyncSelectionToView();
+    ShowPanel();
+    emit StateChanged();
+  } else if (name == QLatin1String("AddData")) {
+    RunAdd();
+  } else if (name == QLatin1String("ModifyData")) {
+    RunModify();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+CommandState TVNTChild::StateOf(const QString& name) const {
+  const bool rows = project_.HasRows();
+  const bool selected = project_.SelectedCount() > 0;
+  for (const ViewCommand& command : kViewCommands) {
+    if (name == QLatin1String(command.name)) {
+      bool enabled = true;
+      if (command.view == View::kDensityStereo ||
+          command.view == View::kRoseDiagram) {
+        enabled = rows;
+      } else if (command.view == View::kEuler) {
+        enabled = false;  // the Euler data panel is not part of this window
+      }
+      return {enabled, project_.view == command.view};
+    }
+  }
+  for (const HemisphereCommand& command : kHemisphereCommands) {
+    if (name == QLatin1String(command.name)) {
+      return {HemisphereEnabled(project_.view, command.hemisphere),
+              project_.hemisphere == command.hemisphere};
+    }
+  }
+  for (const NotationCommand& command : kNotationCommands) {
+    if (name == QLatin1String(command.name)) {
+      return {document::NotationCommandEnabled(project_, command.notation),
+              project_.notation == command.notation};
+    }
+  }
+  for (const ProjectionCommand& command : kProjectionCommands) {
+    if (name == QLatin1String(command.name)) {
+      return {true, project_.projection == command.projection};
+    }
+  }
+  for (const TypeCommandName& command : kTypeCommands) {
+    if (name == QLatin1String(command.name)) return {selected};
+  }
+  for (const ConversionCommand& command : kConversionCommands) {
+    if (name == QLatin1String(command.name)) {
+      return {rows && project_.notation_commands.convert_menu};
+    }
+  }
+  if (name == QLatin1String("UnDo1")) return {!project_.undo_table.empty()};
+  if (name == QLatin1String("DeleteSel") || name == QLatin1String("CutSel") ||
+      name == QLatin1String("CopySel") ||
+      name == QLatin1String("CopySelToProject")) {
+    return {selected};
+  }
+  if (name == QLatin1String("AddInvDir")) {
+    return {selected && project_.notation == core::Notation::kPoleDistance};
+  }
+  if (name == QLatin1String("PasteSel")) return {ClipboardHoldsRows()};
+  if (name == QLatin1String("SelectAllSel") ||
+      name == QLatin1String("InvertSelection")) {
+    return {rows};
+  }
+  if (name == QLatin1String("AddData")) return {true};
+  if (name == QLatin1String("ModifyData")) {
+    return {project_.panel.modify_enabled};
+  }
+  return {};
+}
+
+}  // namespace vornet::app

@@ -1,0 +1,70 @@
+#ifndef VORNET_TESTS_APP_APP_FIXTURE_H_
+#define VORNET_TESTS_APP_APP_FIXTURE_H_
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/scripted_prompter.h"
+
+namespace vornet::app {
+
+// One QApplication for every test of the executable (offscreen platform).
+inline QApplication& TestApplication() {
+  static int argc = 1;
+  static char arg0[] = "vornet_app_test";
+  static char* argv[] = {arg0, nullptr};
+  static QApplication* app = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return new QApplication(argc, argv);
+  }();
+  return *app;
+}
+
+// Key presses as the keyboard sends them, straight to `widget`.
+inline void KeyClick(QWidget* widget, int key, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &release);
+}
+inline void KeyClicks(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    // Qt's key codes of digits and ASCII signs are their character codes.
+    const int key = c.toUpper().unicode();
+    KeyClick(widget, key, QString(c));
+  }
+}
+
+// A test with its own temporary folder (undo files, settings, data files)
+// and a scripted prompter.
+class AppTest : public ::testing::Test {
+ protected:
+  AppTest() { TestApplication(); }
+
+  std::filesystem::path Dir() const {
+    return std::filesystem::path(temp_.path().toStdString());
+  }
+  std::filesystem::path UndoDir() const { return Dir() / "undo"; }
+
+  // Writes a small file into the temporary folder and returns its path.
+  std::filesystem::path WriteFile(const std::string& name,
+                                  const std::string& bytes) const {
+    const std::filesystem::path path = Dir() / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  QTemporaryDir temp_;
+  ScriptedPrompter prompter_;
+};
+
+}  // namespace vornet::app
+
+#endif  // VORNET_TESTS_APP_APP_FIXTURE_H_
