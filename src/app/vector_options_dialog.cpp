@@ -1,0 +1,120 @@
+#include "app/vector_options_dialog.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStringList>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace vornet::app {
+namespace {
+
+// A titled radio group named `name` whose buttons have the ids 0, 1, ...:
+// the item index the option stores.
+QButtonGroup* AddRadioGroup(QWidget* parent, QVBoxLayout* layout,
+                            const char* name, const QString& title,
+                            const QStringList& items) {
+  auto* box = new QGroupBox(title, parent);
+  box->setObjectName(QString::fromLatin1(name));
+  auto* box_layout = new QVBoxLayout(box);
+  auto* group = new QButtonGroup(box);
+  group->setObjectName(QString::fromLatin1(name) + QStringLiteral("Group"));
+  for (int i = 0; i < items.size(); ++i) {
+    auto* button = new QRadioButton(items[i], box);
+    button->setObjectName(QString::fromLatin1(name) + QString::number(i));
+    group->addButton(button, i);
+    box_layout->addWidget(button);
+  }
+  layout->addWidget(box);
+  return group;
+}
+
+void CheckItem(QButtonGroup* group, int index) {
+  QAbstractButton* button = group->button(index);
+  // An index read from a bad settings value falls back to the first item.
+  if (button == nullptr) button = group->button(0);
+  button->setChecked(true);
+}
+
+}  // namespace
+
+TVectorOptions::TVectorOptions(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("TVectorOptions"));
+  setWindowTitle(QStringLiteral("Vector / Displacement vector options"));
+
+  auto* top = new QVBoxLayout(this);
+  representation_ = AddRadioGroup(
+      this, top, "DisVecRepresentation", QStringLiteral("Displacement vector"),
+      {QStringLiteral("on great circle (Claustal)"),
+       QStringLiteral("in pole (Höppener)")});
+  length_ = AddRadioGroup(
+      this, top, "VLength", QStringLiteral("Vector length"),
+      {QStringLiteral("projection length"), QStringLiteral("standard length")});
+
+  auto* angle_row = new QHBoxLayout;
+  auto* angle_label =
+      new QLabel(QStringLiteral("Min. angle planar /linear:"), this);
+  min_angle_ = new QSpinBox(this);
+  min_angle_->setObjectName(QStringLiteral("MinAngle"));
+  min_angle_->setRange(render::VectorOptions::kMinMinAngle,
+                       render::VectorOptions::kMaxMinAngle);
+  min_angle_->setAlignment(Qt::AlignRight);
+  angle_label->setBuddy(min_angle_);
+  angle_row->addWidget(angle_label);
+  angle_row->addWidget(min_angle_);
+  angle_row->addStretch();
+  top->addLayout(angle_row);
+
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("OKBtn"));
+  ok->setDefault(true);
+  auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  cancel->setObjectName(QStringLiteral("CancelBtn"));
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  top->addLayout(buttons);
+  top->setSizeConstraint(QLayout::SetFixedSize);
+
+  Load(render::VectorOptions{});
+}
+
+void TVectorOptions::Load(const render::VectorOptions& options) {
+  loaded_ = options;
+  CheckItem(representation_, options.dis_vec_representation);
+  CheckItem(length_, options.v_length);
+  min_angle_->setValue(std::clamp(options.min_angle,
+                                  render::VectorOptions::kMinMinAngle,
+                                  render::VectorOptions::kMaxMinAngle));
+}
+
+render::VectorOptions TVectorOptions::options() const {
+  render::VectorOptions options;
+  options.dis_vec_representation = representation_->checkedId();
+  options.v_length = length_->checkedId();
+  options.min_angle = min_angle_->value();
+  return options;
+}
+
+bool TVectorOptions::Edit(render::VectorOptions& options) {
+  Load(options);
+  if (exec() != QDialog::Accepted) return false;
+  options = this->options();
+  return true;
+}
+
+void TVectorOptions::reject() {
+  Load(loaded_);
+  QDialog::reject();
+}
+
+}  // namespace vornet::app
