@@ -20,6 +20,7 @@
 
 #include "app/chart_widget.h"
 #include "app/child_commands.h"
+#include "app/cont_weight_data_dialog.h"
 #include "app/input_panel.h"
 #include "app/prompter.h"
 #include "app/qt_text.h"
@@ -47,7 +48,9 @@ TVNTChild::TVNTChild(const ChildServices& services, QWidget* parent)
     : QWidget(parent),
       settings_(services.settings),
       prompter_(services.prompter),
-      progress_(services.progress) {
+      progress_(services.progress),
+      density_options_(services.density_options),
+      column_dialog_(services.column_dialog) {
   setObjectName(QStringLiteral("VNTChild"));
 
   const document::Preferences& preferences = settings_->preferences;
@@ -416,6 +419,13 @@ void TVNTChild::UpdateCommandState() {
   }
   document::UpdateNotationCommandStates(project_);
   input_panel_->SetModifyEnabled(project_.panel.modify_enabled);
+  // The density modes belong to the density view: leaving it returns to
+  // plain density, and the grid no longer matches what the view will show.
+  if (project_.view != View::kDensityStereo) {
+    density_window_.mode = density::DensityMode::kPlain;
+    density_window_.right_dihedra = false;
+    project_.density_stale = true;
+  }
 }
 
 // --- Views -------------------------------------------------------------------
@@ -458,6 +468,47 @@ void TVNTChild::SetProjection(core::Projection projection) {
   project_.density_stale = true;
   RedrawDiagram();
   emit StateChanged();
+}
+
+void TVNTChild::ToggleNet() {
+  const double offset = net_.angle_offset;
+  net_shown_ = !net_shown_;
+  render::SetNetShown(net_, net_shown_);
+  // Switching the net off can turn the view back; density nodes follow
+  // the view rotation.
+  if (net_.angle_offset != offset) project_.density_stale = true;
+  if (project_.view == View::kStereo) RedrawDiagram();
+  emit StateChanged();
+}
+
+void TVNTChild::RunColumnCommand(density::DensityMode mode) {
+  if (column_dialog_ == nullptr) return;
+  const density::ColumnDialogMode dialog_mode =
+      mode == density::DensityMode::kWeighted
+          ? density::ColumnDialogMode::kWeighted
+          : density::ColumnDialogMode::kContourData;
+  if (column_dialog_->Execute(project_.table, dialog_mode) !=
+      QDialog::Accepted) {
+    return;
+  }
+  if (column_dialog_->table_changed()) {
+    // The column's decimal commas became points: the table differs from
+    // its file.
+    project_.MarkChanged();
+    model_->Reset();
+    SyncSelectionToView();
+  }
+  density_window_.mode = mode;
+  // Kept with this window: the dialog's column is a column number of the
+  // table it was last shown on, which need not be this one.
+  density_window_.value_column = column_dialog_->value_column();
+  project_.density_stale = true;
+  if (project_.view == View::kDensityStereo) {
+    RedrawDiagram();
+    emit StateChanged();
+  } else {
+    SwitchView(View::kDensityStereo);
+  }
 }
 
 void TVNTChild::SetNotation(core::Notation notation) {

@@ -12,6 +12,7 @@
 #include "document/convert_notation.h"
 #include "document/options.h"
 #include "document/project.h"
+#include "render/net.h"
 #include "render/plot_item.h"
 #include "render/stereogram_view.h"
 
@@ -26,6 +27,8 @@ class ChartWidget;
 class InputPanel;
 class Prompter;
 class TableModel;
+class TContWeightDataDLG;
+class TDensityOpionsDlg;
 class TProgressWin;
 
 // What the frame shares with every project window; all outlive it.
@@ -34,6 +37,14 @@ struct ChildServices {
   Prompter* prompter = nullptr;
   TProgressWin* progress = nullptr;  // none: computations show no progress
   std::filesystem::path undo_directory;
+  // The shared density options dialog: its options-changed flag is taken
+  // by every density computation and it keeps the statistics of the last
+  // one. None: the flag counts as clear.
+  TDensityOpionsDlg* density_options = nullptr;
+  // The shared column dialog of the weighted-density and contour-data
+  // modes; it holds the value column every computation reads. None: the
+  // two column commands are disabled.
+  TContWeightDataDLG* column_dialog = nullptr;
 };
 
 // Enabled and ticked state of one command of a project window.
@@ -96,9 +107,30 @@ class TVNTChild : public QWidget {
   QString UndoCaption() const;
 
   // The window's own command update (the frame runs it on every update).
+  // Outside the density view it also returns to plain density (the
+  // weighted-density and contour-data marks go) and marks the grid stale.
   void UpdateCommandState();
   // Redraws the diagram of the current view.
   void RedrawDiagram();
+
+  // The net axis and the view rotation (the chart's angle offset) of this
+  // window; the diagram properties dialog edits the rotation. The next
+  // RedrawDiagram applies a changed offset to the chart.
+  render::NetView& net_view() { return net_; }
+  bool net_shown() const { return net_shown_; }
+
+  // The density view's state: mode, value column and the cached grid.
+  const density::DensityWindow& density_window() const {
+    return density_window_;
+  }
+  // Throws the cached density grid away, so that the next redraw of the
+  // density view computes it again.
+  void DiscardDensityGrid() { density_window_.grid.Discard(); }
+  // What the last redraw of the density view did with the grid (whether it
+  // was computed again or reused).
+  const density::DensityOutcome& last_density_outcome() const {
+    return last_density_outcome_;
+  }
 
   // The Edit menu's clipboard commands: the focused text field's
   // cut/copy/paste, or the table's row commands while the table has the
@@ -151,6 +183,10 @@ class TVNTChild : public QWidget {
   void SetHemisphere(core::Hemisphere hemisphere);
   void SetProjection(core::Projection projection);
   void SetNotation(core::Notation notation);
+  void ToggleNet();
+  // "&Weighted density" / "Con&tour data": the column dialog, then the
+  // density view in that mode.
+  void RunColumnCommand(density::DensityMode mode);
   void ApplyGlobalComment();
 
   // The diagram views (child_diagrams.cpp).
@@ -168,12 +204,18 @@ class TVNTChild : public QWidget {
   QString* save_directory_ = nullptr;
 
   TProgressWin* progress_;
+  TDensityOpionsDlg* density_options_;
+  TContWeightDataDLG* column_dialog_;
 
   // What the last redraw collected; the chart's drawing reads it.
   std::vector<render::PlotItem> plot_items_;
   std::vector<density::RoseItem> rose_items_;
   density::DensityWindow density_window_;
+  density::DensityOutcome last_density_outcome_;
   bool mixed_types_ = false;
+
+  render::NetView net_;
+  bool net_shown_ = false;
 
   QStackedWidget* pages_ = nullptr;
   QWidget* text_page_ = nullptr;

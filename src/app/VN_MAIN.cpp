@@ -26,9 +26,14 @@
 #include <vector>
 
 #include "app/VN_CHILDWIN.h"
+#include "app/cont_weight_data_dialog.h"
+#include "app/density_options_dialog.h"
+#include "app/diagram_dialog.h"
 #include "app/progress_win.h"
 #include "app/prompter.h"
 #include "app/qt_text.h"
+#include "app/rose_diagram_dialog.h"
+#include "app/vector_options_dialog.h"
 #include "document/row_commands.h"
 #include "document/undo.h"
 #include "io/column_definitions.h"
@@ -95,7 +100,13 @@ TMainForm::TMainForm(const FramePaths& paths, Prompter* prompter,
     io::CreateColumnDefinitionsIfMissing(paths_.column_definition_file);
   }
 
+  // The shared dialogs in the order of the program's start-up.
+  rose_dialog_ = new TRoseDiagramDlg(this);
+  density_dialog_ = new TDensityOpionsDlg(this);
   progress_win_ = new TProgressWin(this);
+  diagram_dialog_ = new TDiagramDlg(this);
+  vector_dialog_ = new TVectorOptions(this);
+  column_dialog_ = new TContWeightDataDLG(this);
   mdi_area_ = new QMdiArea(this);
   mdi_area_->setObjectName(QStringLiteral("MdiArea"));
   setCentralWidget(mdi_area_);
@@ -220,6 +231,9 @@ void TMainForm::CreateActions() {
                   QStringLiteral("&Strike/Dip"), true);
   AddRoutedAction(input_menu, "Poledistance",
                   QStringLiteral("&Azimut / Pole distance"), true);
+  connect(AddAction(options_menu, "DiagramProperties",
+                    QStringLiteral("Dia&gram properties")),
+          &QAction::triggered, this, [this] { EditDiagramProperties(); });
   QMenu* projection_menu = options_menu->addMenu(QStringLiteral("&Projection"));
   AddRoutedAction(projection_menu, "EqualAngle", QStringLiteral("Equal &angle"),
                   true);
@@ -232,8 +246,24 @@ void TMainForm::CreateActions() {
                   true);
   AddRoutedAction(hemisphere_menu, "UpperLowerHemisphere1",
                   QStringLiteral("Upper and lower"), true);
+  // Its caption follows the active window's projection.
+  AddRoutedAction(options_menu, "WulffSchmidtNet",
+                  NetCommandCaption(core::Projection::kEqualAngle), true);
+  connect(AddAction(options_menu, "VectorDisplacementVector",
+                    QStringLiteral("&Vector / Displacement vector")),
+          &QAction::triggered, this, [this] { EditVectorOptions(); });
+  connect(AddAction(options_menu, "DensityDataContouring",
+                    QStringLiteral("&Density/Data contouring")),
+          &QAction::triggered, this, [this] { EditDensityOptions(); });
+  connect(
+      AddAction(options_menu, "RoseDiagram", QStringLiteral("&Rose diagram")),
+      &QAction::triggered, this, [this] { EditRoseOptions(); });
 
   QMenu* data_menu = menuBar()->addMenu(QStringLiteral("&Data"));
+  AddRoutedAction(data_menu, "ContourData1", QStringLiteral("Con&tour data"),
+                  true);
+  AddRoutedAction(data_menu, "Weighteddensity1",
+                  QStringLiteral("&Weighted density"), true);
   QMenu* convert_menu = data_menu->addMenu(QStringLiteral("&Convert"));
   convert_menu->setObjectName(QStringLiteral("Convert1"));
   AddRoutedAction(convert_menu, "StrikeDiptoClarNotation",
@@ -368,6 +398,8 @@ void TMainForm::MDIActionUpdate() {
   }
   actions_.at(QStringLiteral("UnDo1"))->setText(child->UndoCaption());
   const document::Project& project = child->project();
+  actions_.at(QStringLiteral("WulffSchmidtNet"))
+      ->setText(NetCommandCaption(project.projection));
   actions_.at(QStringLiteral("FileSave1"))->setEnabled(project.CanSave());
   actions_.at(QStringLiteral("FileSaveAs1"))->setEnabled(project.HasRows());
 }
@@ -375,7 +407,8 @@ void TMainForm::MDIActionUpdate() {
 // --- Project windows ---------------------------------------------------------
 
 ChildServices TMainForm::ChildServicesOf() {
-  return {&settings_, prompter_, progress_win_, paths_.undo_directory};
+  return {&settings_,      prompter_,     progress_win_, paths_.undo_directory,
+          density_dialog_, column_dialog_};
 }
 
 QString TMainForm::NextUntitledName() {
@@ -423,6 +456,64 @@ void TMainForm::CopySelectionToNewWindow() {
   MDIActionUpdate();
 }
 
+std::vector<TVNTChild*> TMainForm::Children() const {
+  std::vector<TVNTChild*> children;
+  for (QMdiSubWindow* window : mdi_area_->subWindowList()) {
+    if (auto* child = qobject_cast<TVNTChild*>(window->widget())) {
+      children.push_back(child);
+    }
+  }
+  return children;
+}
+
+void TMainForm::EditDiagramProperties() {
+  TVNTChild* active = ActiveChild();
+  const TDiagramDlg::Outcome outcome = diagram_dialog_->Edit(
+      settings_.diagram, active != nullptr ? &active->net_view() : nullptr);
+  if (!outcome.accepted) return;
+  // The density nodes follow the view rotation.
+  if (outcome.view_rotated && active != nullptr) {
+    active->project().density_stale = true;
+  }
+  for (TVNTChild* child : Children()) child->RedrawDiagram();
+  MDIActionUpdate();
+}
+
+void TMainForm::EditVectorOptions() {
+  if (!vector_dialog_->Edit(settings_.vector)) return;
+  for (TVNTChild* child : Children()) {
+    if (child->project().view == document::View::kStereo) {
+      child->RedrawDiagram();
+    }
+  }
+}
+
+void TMainForm::EditDensityOptions() {
+  density_dialog_->setOptions(settings_.density);
+  if (density_dialog_->exec() != QDialog::Accepted) return;
+  settings_.density = density_dialog_->options();
+  // Peeked, not taken: every density window whose grid is thrown away
+  // computes it again whatever the flag says when it is drawn.
+  const bool changed = density_dialog_->PeekOptionsChanged();
+  for (TVNTChild* child : Children()) {
+    if (child->project().view != document::View::kDensityStereo) continue;
+    if (changed) child->DiscardDensityGrid();
+    child->RedrawDiagram();
+  }
+  MDIActionUpdate();
+}
+
+void TMainForm::EditRoseOptions() {
+  rose_dialog_->setOptions(settings_.rose);
+  if (rose_dialog_->exec() != QDialog::Accepted) return;
+  settings_.rose = rose_dialog_->options();
+  for (TVNTChild* child : Children()) {
+    if (child->project().view == document::View::kRoseDiagram) {
+      child->RedrawDiagram();
+    }
+  }
+}
+
 void TMainForm::FileNew() { OpenProjectWindow(NextUntitledName()); }
 
 void TMainForm::FileOpen() {
@@ -458,6 +549,8 @@ void TMainForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (settings_loaded_) return;
   LoadSettingsOnce();
+  // No density grid is out of date before any window drew one.
+  density_dialog_->TakeOptionsChanged();
   ShowSplash();
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "document/options.h"
 
@@ -24,8 +25,13 @@ class FileSettingsStore;
 namespace vornet::app {
 
 class Prompter;
+class TContWeightDataDLG;
+class TDensityOpionsDlg;
+class TDiagramDlg;
 class TProgressWin;
+class TRoseDiagramDlg;
 class TVNTChild;
+class TVectorOptions;
 struct ChildServices;
 
 // Where the frame keeps its files. The defaults are the running program's:
@@ -106,6 +112,14 @@ class TMainForm : public QMainWindow {
   // "Version: " and the program's version numbers.
   static QString VersionText();
 
+  // The option commands: each shows its shared dialog and, on OK, keeps
+  // the edited settings and redraws the project windows they concern.
+  void EditDiagramProperties();
+  void EditVectorOptions();
+  void EditDensityOptions();
+  void EditRoseOptions();
+  std::vector<TVNTChild*> Children() const;
+
   void FileNew();
   void FileOpen();
   void FileSave();
@@ -124,7 +138,13 @@ class TMainForm : public QMainWindow {
   QString open_directory_;
   QString save_directory_;
 
+  // The shared dialogs, children of the frame.
+  TRoseDiagramDlg* rose_dialog_ = nullptr;
+  TDensityOpionsDlg* density_dialog_ = nullptr;
   TProgressWin* progress_win_ = nullptr;  // the shared progress window
+  TDiagramDlg* diagram_dialog_ = nullptr;
+  TVectorOptions* vector_dialog_ = nullptr;
+  TContWeightDataDLG* column_dialog_ = nullptr;
   QMdiArea* mdi_area_ = nullptr;
   std::map<QString, QAction*> actions_;
   QStringList routed_;  // names of the commands run by the project window

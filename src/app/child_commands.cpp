@@ -8,6 +8,7 @@
 
 #include "app/VN_CHILDWIN.h"
 #include "app/row_clipboard.h"
+#include "density/density_grid.h"
 #include "document/notation_commands.h"
 #include "document/row_commands.h"
 
@@ -78,7 +79,20 @@ constexpr ProjectionCommand kProjectionCommands[] = {
     {"EqualArea", core::Projection::kEqualArea},
 };
 
+struct ColumnCommand {
+  const char* name;
+  density::DensityMode mode;
+};
+constexpr ColumnCommand kColumnCommands[] = {
+    {"Weighteddensity1", density::DensityMode::kWeighted},
+    {"ContourData1", density::DensityMode::kContourData},
+};
+
 }  // namespace
+
+bool ColumnCommandsEnabled(const document::Table& table) {
+  return table.row_count() >= 2 && table.extra_column_count() > 0;
+}
 
 bool IsChartView(View view) {
   return view == View::kStereo || view == View::kDensityStereo ||
@@ -136,7 +150,13 @@ bool TVNTChild::ExecuteCommand(const QString& name) {
       return true;
     }
   }
-  if (name == QLatin1String("UnDo1")) {
+  if (name == QLatin1String("WulffSchmidtNet")) {
+    ToggleNet();
+  } else if (name == QLatin1String("Weighteddensity1")) {
+    RunColumnCommand(density::DensityMode::kWeighted);
+  } else if (name == QLatin1String("ContourData1")) {
+    RunColumnCommand(density::DensityMode::kContourData);
+  } else if (name == QLatin1String("UnDo1")) {
     RunUndo();
   } else if (name == QLatin1String("AddInvDir")) {
     ShowMessages(document::AddInvertedDirections(project_));
@@ -208,6 +228,14 @@ CommandState TVNTChild::StateOf(const QString& name) const {
   for (const ConversionCommand& command : kConversionCommands) {
     if (name == QLatin1String(command.name)) {
       return {rows && project_.notation_commands.convert_menu};
+    }
+  }
+  if (name == QLatin1String("WulffSchmidtNet")) return {true, net_shown_};
+  for (const auto& [command, mode] : kColumnCommands) {
+    if (name == QLatin1String(command)) {
+      return {
+          ColumnCommandsEnabled(project_.table) && column_dialog_ != nullptr,
+          density_window_.mode == mode};
     }
   }
   if (name == QLatin1String("UnDo1")) return {!project_.undo_table.empty()};

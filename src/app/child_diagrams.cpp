@@ -8,6 +8,7 @@
 #include "app/VN_CHILDWIN.h"
 #include "app/chart_widget.h"
 #include "app/child_commands.h"
+#include "app/density_options_dialog.h"
 #include "app/progress_win.h"
 #include "app/prompter.h"
 #include "density/density_view.h"
@@ -25,6 +26,9 @@ constexpr char kMixedTypesWarning[] =
 }  // namespace
 
 void TVNTChild::RedrawDiagram() {
+  // The window's view rotation lives in its net state; the chart and the
+  // density nodes take it from there.
+  chart_->chart().set_angle_offset(net_.angle_offset);
   switch (project_.view) {
     case document::View::kStereo:
       RedrawStereogram();
@@ -52,7 +56,8 @@ render::StereogramScene TVNTChild::StereogramSceneOf() const {
   scene.items = plot_items_;
   scene.projection = project_.projection;
   scene.hemisphere = project_.hemisphere;
-  scene.net.angle_offset = chart_->chart().angle_offset();
+  scene.net_shown = net_shown_;
+  scene.net = net_;
   scene.diagram = settings_->diagram;
   scene.vector = settings_->vector;
   scene.default_mark = project_.default_mark;
@@ -77,13 +82,23 @@ void TVNTChild::RedrawDensity() {
   density::DensityView view;
   view.projection = project_.projection;
   view.hemisphere = density::DensityHemisphere(project_.hemisphere);
-  view.angle_offset = chart_->chart().angle_offset();
+  view.angle_offset = net_.angle_offset;
+  // Taken (read and cleared) here: the first density redraw after the
+  // options changed computes its grid again; the options command has
+  // discarded the grids of the other density windows.
+  const bool options_changed =
+      density_options_ != nullptr && density_options_->TakeOptionsChanged();
   if (progress_ != nullptr) progress_->ShowProgress();
-  const density::DensityOutcome outcome = density::ComputeDensityGrid(
-      project_, density_window_, settings_->density,
-      /*options_changed_taken=*/false, view, progress_);
+  const density::DensityOutcome outcome =
+      density::ComputeDensityGrid(project_, density_window_, settings_->density,
+                                  options_changed, view, progress_);
   if (progress_ != nullptr) progress_->hide();
+  last_density_outcome_ = outcome;
   mixed_types_ = density_window_.mixed_types;
+  if (outcome.recomputed && outcome.usable && density_options_ != nullptr) {
+    const density::DensityGrid& grid = density_window_.grid;
+    density_options_->SetStatistics(grid.minimum, grid.maximum, grid.uniform);
+  }
   if (!outcome.status.ok()) {
     ShowBareChart();
     prompter_->Warn(MessageText(outcome.status.message()));
