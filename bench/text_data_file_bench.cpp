@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string>
@@ -147,11 +148,13 @@ void BM_ReadTextDataFile(benchmark::State& state) {
   const std::string& text = GeneratedFile();
   const render::Mark default_mark = render::DefaultMark();
   double bytes_per_row = 0.0;
-  std::optional<document::Project> project;
+  // On the heap: an optional<Project> re-emplaced in the loop draws a
+  // false "may be used uninitialized" from GCC.
+  std::unique_ptr<document::Project> project;
   for (auto _ : state) {
     state.PauseTiming();
     project.reset();
-    project.emplace();
+    project = std::make_unique<document::Project>();
     state.ResumeTiming();
     const long long before = g_live_bytes.load();
     ReadTextDataBytes(*project, text, document::Preferences{}, default_mark);

@@ -155,44 +155,44 @@ std::uint64_t RoundScaled(double magnitude, int decimals) {
 
 // The fixed form for magnitudes below kFixedFormLimit: five significant
 // digits but no more than two decimals, so 2 decimals below 1000, 1 below
-// 10000, none above; the text always shows two decimals. Writes the
-// unpadded text (with "-" when the rounded value is not zero) to `out`
-// and returns its length.
-std::size_t FixedFormText(double value, char* out) {
+// 10000, none above; the text always shows two decimals, with "-" when the
+// rounded value is not zero, padded on the left to kMinWidth. Written to
+// `out` byte by byte, from the end, straight into place (a text built
+// elsewhere and copied over in one wide load stalls on the bytes just
+// stored); returns the length.
+std::size_t WriteFixedForm(double value, char* out) {
   const double magnitude = std::fabs(value);
   const int decimals = magnitude < 1000.0 ? 2 : (magnitude < 10000.0 ? 1 : 0);
   std::uint64_t units = RoundScaled(magnitude, decimals);
   for (int i = decimals; i < kDecimals; ++i) units *= 10;  // hundredths
-  const bool nonzero = units != 0;
-  char digits[24];
-  char* end = digits + sizeof digits;
-  char* p = end;
-  for (int i = 0; i < kDecimals; ++i) {
-    *--p = static_cast<char>('0' + units % 10);
-    units /= 10;
-  }
+  const bool negative = value < 0.0 && units != 0;
+  // Below 100000 * 100: 32-bit arithmetic is enough, and cheaper.
+  static_assert(kDecimals == 2, "the hundredths are written as two digits");
+  std::uint32_t whole = static_cast<std::uint32_t>(units / 100);
+  const auto hundredths = static_cast<std::uint32_t>(units % 100);
+  const std::size_t whole_digits = 1 + (whole >= 10) + (whole >= 100) +
+                                   (whole >= 1000) + (whole >= 10000);
+  const std::size_t text_length =
+      (negative ? 1 : 0) + whole_digits + 1 + kDecimals;
+  const std::size_t length = std::max(text_length, kMinWidth);
+  char* p = out + length;
+  *--p = static_cast<char>('0' + hundredths % 10);
+  *--p = static_cast<char>('0' + hundredths / 10);
   *--p = '.';
   do {
-    *--p = static_cast<char>('0' + units % 10);
-    units /= 10;
-  } while (units != 0);
-  std::size_t length = 0;
-  // "-" only when the rounded value is not zero.
-  if (value < 0.0 && nonzero) out[length++] = '-';
-  std::copy(p, end, out + length);
-  return length + static_cast<std::size_t>(end - p);
+    *--p = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  if (negative) *--p = '-';
+  while (p != out) *--p = ' ';
+  return length;
 }
 
 }  // namespace
 
 std::size_t WriteAngleText(double value, char* out) {
   if (std::isfinite(value) && std::fabs(value) < kFixedFormLimit) {
-    char buffer[kMaxAngleTextChars];
-    const std::size_t length = FixedFormText(value, buffer);
-    const std::size_t pad = length < kMinWidth ? kMinWidth - length : 0;
-    std::fill_n(out, pad, ' ');
-    std::copy_n(buffer, length, out + pad);
-    return pad + length;
+    return WriteFixedForm(value, out);
   }
   const std::string text = FormatAngleText(value);
   std::copy_n(text.data(), text.size(), out);

@@ -81,4 +81,54 @@ bool ContainsDoubleSpace(std::string_view text) {
   }
 }
 
+bool ContainsCommentSpecials(std::string_view text) {
+  if constexpr (std::endian::native != std::endian::little) {
+    return ContainsDoubleSpace(text) || ContainsByte(text, '\t') ||
+           ContainsDoubleSlash(text);
+  } else {
+    // Eight bytes at a time, as ContainsDoubleSpace: 0x80 marks the bytes
+    // equal to a space, a TAB or a slash, exactly; pairs show as there.
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+    std::uint64_t space_carry = 0;
+    std::uint64_t slash_carry = 0;
+    const auto check = [&space_carry, &slash_carry](std::uint64_t word) {
+      const std::uint64_t s = word ^ (kOnes * ' ');
+      const std::uint64_t t = word ^ (kOnes * '\t');
+      const std::uint64_t l = word ^ (kOnes * '/');
+      const std::uint64_t spaces = ~(((s & kLow7) + kLow7) | s | kLow7);
+      const std::uint64_t tabs = ~(((t & kLow7) + kLow7) | t | kLow7);
+      const std::uint64_t slashes = ~(((l & kLow7) + kLow7) | l | kLow7);
+      const std::uint64_t found = tabs |
+                                  (spaces & ((spaces >> 8) | space_carry)) |
+                                  (slashes & ((slashes >> 8) | slash_carry));
+      space_carry = spaces >> 56;
+      slash_carry = slashes >> 56;
+      return found != 0;
+    };
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, text.data() + i, 8);
+      if (check(word)) return true;
+    }
+    if (i == size) return false;
+    // The last 1..7 bytes in the low end of a word, NUL above them (no
+    // match): from the text's last eight bytes when it has them.
+    const std::size_t rest = size - i;
+    std::uint64_t word = 0;
+    if (size >= 8) {
+      std::memcpy(&word, text.data() + size - 8, 8);
+      word >>= 8 * (8 - rest);
+    } else {
+      for (std::size_t k = 0; k < rest; ++k) {
+        word |= std::uint64_t{static_cast<unsigned char>(text[i + k])}
+                << (8 * k);
+      }
+    }
+    return check(word);
+  }
+}
+
 }  // namespace vornet::document

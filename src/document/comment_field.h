@@ -24,6 +24,9 @@ std::string RemoveDoubleSpaces(std::string_view text);
 bool ContainsByte(std::string_view text, char c);
 bool ContainsDoubleSlash(std::string_view text);
 bool ContainsDoubleSpace(std::string_view text);
+// Whether any of the clean-ups would look twice at a text: it holds two
+// spaces in a row, a TAB or "//". One pass for the three tests.
+bool ContainsCommentSpecials(std::string_view text);
 
 }  // namespace vornet::document
 

@@ -85,6 +85,35 @@ std::string_view CachedMarkText(const render::Mark& mark) {
   return {cache.text, cache.length};
 }
 
+// The whole record "N=<key>,M=<mark text>" of the notations without a
+// quadrant, kept as the mark text is: rows read one after another share
+// it. The view is valid until the next call on the same thread.
+struct RecordTextCache {
+  bool valid = false;
+  core::Notation notation = core::Notation::kClar;
+  render::Mark mark;
+  std::size_t length = 0;
+  char text[8 + render::kMaxMarkTextChars];
+};
+
+std::string_view CachedRecordText(core::Notation notation,
+                                  const render::Mark& mark) {
+  thread_local RecordTextCache caches[2];
+  RecordTextCache& cache = caches[mark.item_type & 1];
+  if (!cache.valid || cache.notation != notation || !(cache.mark == mark)) {
+    std::string record = "N=";
+    record += core::NotationKey(notation);
+    record += ",M=";
+    record += CachedMarkText(mark);
+    record.copy(cache.text, record.size());
+    cache.length = record.size();
+    cache.notation = notation;
+    cache.mark = mark;
+    cache.valid = true;
+  }
+  return {cache.text, cache.length};
+}
+
 // The cells of one composed row as views: into the entry, into static
 // text, or into the buffers of this object. Composing writes no heap
 // memory for a usual entry (short texts, a mark without circles, a
@@ -96,7 +125,7 @@ class RowComposer {
   // mark with the entry's item type.
   core::Status Compose(const ItemEntryView& entry, render::Mark& mark);
 
-  std::string_view record() const { return {record_, record_length_}; }
+  std::string_view record() const { return record_view_; }
   std::string_view first_angle() const {
     return {first_angle_, first_angle_length_};
   }
@@ -114,7 +143,7 @@ class RowComposer {
   static constexpr std::size_t kMaxRecordChars = 16 + render::kMaxMarkTextChars;
 
   char record_[kMaxRecordChars];
-  std::size_t record_length_ = 0;
+  std::string_view record_view_;  // into record_ or the record cache
   char first_angle_[kMaxAngleTextChars];
   std::size_t first_angle_length_ = 0;
   char second_angle_[kMaxAngleTextChars];
@@ -131,10 +160,14 @@ core::Status RowComposer::Compose(const ItemEntryView& entry,
   mark = *entry.mark;
   mark.item_type = static_cast<std::uint8_t>(entry.type);
 
-  const std::optional<double> first = core::ParseDecimal(entry.first_text);
-  if (!first) return NotANumber(entry.first_text);
-  const std::optional<double> second = core::ParseDecimal(entry.second_text);
-  if (!second) return NotANumber(entry.second_text);
+  std::optional<double> first = entry.first_value;
+  std::optional<double> second = entry.second_value;
+  if (!entry.has_values) {
+    first = core::ParseDecimal(entry.first_text);
+    if (!first) return NotANumber(entry.first_text);
+    second = core::ParseDecimal(entry.second_text);
+    if (!second) return NotANumber(entry.second_text);
+  }
 
   core::EntryInputView input;
   input.notation = entry.notation;
@@ -151,20 +184,22 @@ core::Status RowComposer::Compose(const ItemEntryView& entry,
   // The record "N=<key>[,DipDir=<q>],M=<mark text>", as ItemRecord::Set
   // and ToText write it: none of these entries needs quotes (the key is
   // one letter, the quadrant a canonical word, the mark text hexadecimal).
-  std::size_t n = 0;
-  const auto append = [this, &n](std::string_view text) {
-    text.copy(record_ + n, text.size());
-    n += text.size();
-  };
-  append("N=");
-  append(core::NotationKey(entry.notation));
-  if (entry.notation == core::Notation::kStrikeDip) {
+  if (entry.notation != core::Notation::kStrikeDip) {
+    record_view_ = CachedRecordText(entry.notation, mark);
+  } else {
+    std::size_t n = 0;
+    const auto append = [this, &n](std::string_view text) {
+      text.copy(record_ + n, text.size());
+      n += text.size();
+    };
+    append("N=");
+    append(core::NotationKey(entry.notation));
     append(",DipDir=");
     append(std::string_view(normalized.dip_dir).substr(0, 2));
+    append(",M=");
+    append(CachedMarkText(mark));
+    record_view_ = std::string_view(record_, n);
   }
-  append(",M=");
-  append(CachedMarkText(mark));
-  record_length_ = n;
 
   first_angle_length_ = WriteAngleText(normalized.first, first_angle_);
   second_angle_length_ = WriteAngleText(normalized.second, second_angle_);

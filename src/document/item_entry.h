@@ -39,6 +39,11 @@ struct ItemEntryView {
   // or "//" (the text reader, after its clean-up), so that Add need not
   // look again.
   bool comment_clean = false;
+  // Set by a caller that has read the two texts already: the values
+  // ParseDecimal gives for them, so that Add need not read them again.
+  bool has_values = false;
+  double first_value = 0.0;
+  double second_value = 0.0;
   const render::Mark* mark = nullptr;  // never null when used
 };
 

@@ -55,10 +55,95 @@ ExtraColumn CutDefinition(ExtraColumn definition) {
 
 }  // namespace
 
+// Chunks grow with the pool, from kFirstChunkBytes to kMaxChunkBytes, so
+// that a small table holds little unused memory and a large one few
+// chunks. A block larger than a chunk's room gets a chunk of its own size.
+constexpr std::size_t kFirstChunkBytes = 4096;
+constexpr std::size_t kMaxChunkBytes = std::size_t{1} << 20;
+// The pool is compacted once its dead bytes pass this and half of it.
+constexpr std::size_t kCompactDeadBytes = std::size_t{1} << 22;
+
+Table::RowPool& Table::RowPool::operator=(const RowPool& other) {
+  // The rows the assignment brings are copies, in heap blocks; the rows
+  // that used this pool are being replaced.
+  if (this != &other) Clear();
+  return *this;
+}
+
+Table::RowPool& Table::RowPool::operator=(RowPool&& other) noexcept {
+  if (this != &other) {
+    Clear();
+    last_ = std::exchange(other.last_, nullptr);
+    next_ = std::exchange(other.next_, nullptr);
+    left_ = std::exchange(other.left_, 0);
+    live_bytes_ = std::exchange(other.live_bytes_, 0);
+    chunk_bytes_ = std::exchange(other.chunk_bytes_, 0);
+  }
+  return *this;
+}
+
+unsigned char* Table::RowPool::Allocate(std::size_t bytes) {
+  bytes += bytes & 1;  // keeps every block at an even address
+  if (bytes > left_) {
+    constexpr std::size_t kHeader = sizeof(Chunk);  // a multiple of 2
+    std::size_t size = std::clamp(chunk_bytes_, kFirstChunkBytes,
+                                  kMaxChunkBytes);
+    size = std::max(size, bytes + kHeader);
+    auto* chunk = new unsigned char[size];
+    const Chunk header{last_};
+    std::memcpy(chunk, &header, sizeof header);
+    last_ = reinterpret_cast<Chunk*>(chunk);
+    next_ = chunk + kHeader;
+    left_ = size - kHeader;
+    chunk_bytes_ += size;
+  }
+  unsigned char* block = next_;
+  next_ += bytes;
+  left_ -= bytes;
+  live_bytes_ += bytes;
+  return block;
+}
+
+void Table::RowPool::Clear() {
+  while (last_ != nullptr) {
+    Chunk header;
+    std::memcpy(&header, last_, sizeof header);
+    delete[] reinterpret_cast<unsigned char*>(last_);
+    last_ = header.previous;
+  }
+  next_ = nullptr;
+  left_ = 0;
+  live_bytes_ = 0;
+  chunk_bytes_ = 0;
+}
+
+namespace {
+
+// Copies n bytes without a library call for the short texts of cells:
+// two fixed-size copies that overlap in the middle.
+void CopyCellText(unsigned char* out, const char* text, std::size_t n) {
+  if (n >= 8 && n <= 16) {
+    std::memcpy(out, text, 8);
+    std::memcpy(out + n - 8, text + n - 8, 8);
+  } else if (n >= 4 && n < 8) {
+    std::memcpy(out, text, 4);
+    std::memcpy(out + n - 4, text + n - 4, 4);
+  } else if (n < 4) {
+    for (std::size_t i = 0; i < n; ++i) {
+      out[i] = static_cast<unsigned char>(text[i]);
+    }
+  } else {
+    std::memcpy(out, text, n);
+  }
+}
+
+}  // namespace
+
 // Block layout: n (cells stored), L (bytes of the length list), the n
 // lengths, the n texts. L lets a reader skip to the texts without
 // decoding every length.
-Table::PackedCells::PackedCells(std::span<const std::string_view> texts) {
+Table::PackedCells::PackedCells(std::span<const std::string_view> texts,
+                                RowPool* pool) {
   std::size_t count = texts.size();
   while (count > 0 && texts[count - 1].empty()) --count;
   if (count == 0) return;
@@ -73,27 +158,40 @@ Table::PackedCells::PackedCells(std::span<const std::string_view> texts) {
   }
   std::size_t lengths_bytes = count;  // one byte each below 128
   std::size_t text_bytes = 0;
+  bool short_lengths = true;  // every length below 128
   for (std::size_t i = 0; i < count; ++i) {
     std::size_t length = texts[i].size();
-    if (length > kMaxCellChars) length = CutLength(texts[i], kMaxCellChars);
-    if (length >= 0x80) lengths_bytes += VarintSize(length) - 1;
+    if (length >= 0x80) {
+      if (length > kMaxCellChars) length = CutLength(texts[i], kMaxCellChars);
+      if (length >= 0x80) {
+        lengths_bytes += VarintSize(length) - 1;
+        short_lengths = false;
+      }
+    }
     lengths[i] = length;
     text_bytes += length;
   }
   const std::size_t total = VarintSize(count) + VarintSize(lengths_bytes) +
                             lengths_bytes + text_bytes;
-  block_ = new unsigned char[total];
-  unsigned char* out = PutVarint(block_, count);
+  unsigned char* block = nullptr;
+  if (pool != nullptr) {
+    block = pool->Allocate(total);
+    bits_ = reinterpret_cast<std::uintptr_t>(block) | kPooledBit;
+  } else {
+    block = new unsigned char[total];
+    bits_ = reinterpret_cast<std::uintptr_t>(block);
+  }
+  unsigned char* out = PutVarint(block, count);
   out = PutVarint(out, lengths_bytes);
-  for (std::size_t i = 0; i < count; ++i) {
-    if (lengths[i] < 0x80) {
+  if (short_lengths) {
+    for (std::size_t i = 0; i < count; ++i) {
       *out++ = static_cast<unsigned char>(lengths[i]);
-    } else {
-      out = PutVarint(out, lengths[i]);
     }
+  } else {
+    for (std::size_t i = 0; i < count; ++i) out = PutVarint(out, lengths[i]);
   }
   for (std::size_t i = 0; i < count; ++i) {
-    if (lengths[i] != 0) std::memcpy(out, texts[i].data(), lengths[i]);
+    CopyCellText(out, texts[i].data(), lengths[i]);
     out += lengths[i];
   }
 }
@@ -101,8 +199,9 @@ Table::PackedCells::PackedCells(std::span<const std::string_view> texts) {
 Table::PackedCells::PackedCells(const PackedCells& other) {
   const std::size_t size = other.ByteSize();
   if (size == 0) return;
-  block_ = new unsigned char[size];
-  std::memcpy(block_, other.block_, size);
+  unsigned char* block = new unsigned char[size];
+  std::memcpy(block, other.block(), size);
+  bits_ = reinterpret_cast<std::uintptr_t>(block);
 }
 
 Table::PackedCells& Table::PackedCells::operator=(const PackedCells& other) {
@@ -113,32 +212,41 @@ Table::PackedCells& Table::PackedCells::operator=(const PackedCells& other) {
 Table::PackedCells& Table::PackedCells::operator=(
     PackedCells&& other) noexcept {
   if (this != &other) {
-    delete[] block_;
-    block_ = other.block_;
-    other.block_ = nullptr;
+    if (!pooled()) delete[] block();
+    bits_ = other.bits_;
+    other.bits_ = 0;
   }
   return *this;
 }
 
+void Table::PackedCells::MoveToPool(RowPool& pool) {
+  if (!pooled()) return;
+  const std::size_t size = ByteSize();
+  unsigned char* block = pool.Allocate(size);
+  std::memcpy(block, this->block(), size);
+  bits_ = reinterpret_cast<std::uintptr_t>(block) | kPooledBit;
+}
+
 std::size_t Table::PackedCells::size() const {
-  if (block_ == nullptr) return 0;
-  const unsigned char* in = block_;
+  const unsigned char* in = block();
+  if (in == nullptr) return 0;
   return GetVarint(in);
 }
 
 std::string_view Table::PackedCells::Get(std::size_t column) const {
-  if (block_ == nullptr) return {};
+  const unsigned char* const block = this->block();
+  if (block == nullptr) return {};
   // The usual block: fewer than 128 cells, each shorter than 128 bytes, so
   // every number is one byte and the length list is as long as the count.
-  if (block_[0] < 0x80 && block_[1] == block_[0]) {
-    const std::size_t count = block_[0];
+  if (block[0] < 0x80 && block[1] == block[0]) {
+    const std::size_t count = block[0];
     if (column >= count) return {};
-    const unsigned char* lengths = block_ + 2;
+    const unsigned char* lengths = block + 2;
     std::size_t offset = 2 + count;
     for (std::size_t i = 0; i < column; ++i) offset += lengths[i];
-    return {reinterpret_cast<const char*>(block_ + offset), lengths[column]};
+    return {reinterpret_cast<const char*>(block + offset), lengths[column]};
   }
-  const unsigned char* in = block_;
+  const unsigned char* in = block;
   const std::size_t count = GetVarint(in);
   if (column >= count) return {};
   const std::size_t lengths_bytes = GetVarint(in);
@@ -153,8 +261,8 @@ void Table::PackedCells::GetAll(std::string_view* out) const {
 }
 
 void Table::PackedCells::GetFirst(std::string_view* out, std::size_t n) const {
-  if (block_ == nullptr) return;
-  const unsigned char* in = block_;
+  const unsigned char* in = block();
+  if (in == nullptr) return;
   const std::size_t count = GetVarint(in);
   const std::size_t lengths_bytes = GetVarint(in);
   const unsigned char* text = in + lengths_bytes;
@@ -176,13 +284,14 @@ bool Table::PackedCells::OverwriteSameLength(std::size_t column,
 }
 
 std::size_t Table::PackedCells::ByteSize() const {
-  if (block_ == nullptr) return 0;
-  const unsigned char* in = block_;
+  const unsigned char* const block = this->block();
+  if (block == nullptr) return 0;
+  const unsigned char* in = block;
   const std::size_t count = GetVarint(in);
   const std::size_t lengths_bytes = GetVarint(in);
   const unsigned char* text = in + lengths_bytes;
   for (std::size_t i = 0; i < count; ++i) text += GetVarint(in);
-  return static_cast<std::size_t>(text - block_);
+  return static_cast<std::size_t>(text - block);
 }
 
 std::string Table::Header(int column) const {
@@ -366,7 +475,26 @@ void Table::RepackRow(std::size_t row, int first_column,
   }
   // The old block stays alive until the new one is built: `texts` may
   // point into it.
-  cells = PackedCells(std::span<const std::string_view>(views, count));
+  ReplaceCells(rows_[row],
+               PackedCells(std::span<const std::string_view>(views, count)));
+  FreeDeadRowPool();
+}
+
+void Table::ReplaceCells(Row& row, PackedCells cells) {
+  if (row.cells.pooled()) pool_.Release(row.cells.ByteSize());
+  row.cells = std::move(cells);
+}
+
+void Table::FreeDeadRowPool() {
+  if (pool_.live_bytes() == 0) pool_.Clear();
+}
+
+void Table::CompactRowPool() {
+  const std::size_t dead = pool_.chunk_bytes() - pool_.live_bytes();
+  if (dead < kCompactDeadBytes || dead < pool_.live_bytes()) return;
+  RowPool fresh;
+  for (Row& row : rows_) row.cells.MoveToPool(fresh);
+  pool_ = std::move(fresh);
 }
 
 void Table::EraseCellFromRows(int column) {
@@ -377,8 +505,9 @@ void Table::EraseCellFromRows(int column) {
     views.resize(row.cells.size());
     row.cells.GetAll(views.data());
     views.erase(views.begin() + static_cast<std::ptrdiff_t>(erased));
-    row.cells = PackedCells(views);
+    ReplaceCells(row, PackedCells(views));
   }
+  CompactRowPool();
 }
 
 void Table::TruncateRows(std::size_t keep) {
@@ -388,8 +517,9 @@ void Table::TruncateRows(std::size_t keep) {
     views.resize(row.cells.size());
     row.cells.GetAll(views.data());
     views.resize(keep);
-    row.cells = PackedCells(views);
+    ReplaceCells(row, PackedCells(views));
   }
+  CompactRowPool();
 }
 
 std::uint32_t Table::TakeOrderNumber() {
@@ -425,9 +555,9 @@ int Table::AppendRowWithCells(std::span<const std::string_view> cells) {
       !cells[kNumberColumn].empty()) {
     std::vector<std::string_view> views(cells.begin(), cells.end());
     views[kNumberColumn] = std::string_view();
-    row.cells = PackedCells(views);
+    row.cells = PackedCells(views, &pool_);
   } else {
-    row.cells = PackedCells(cells);
+    row.cells = PackedCells(cells, &pool_);
   }
   rows_.push_back(std::move(row));
   return row_count();
@@ -456,17 +586,26 @@ int Table::InsertRow(int before) {
 
 bool Table::DeleteRow(int row) {
   if (!ValidRow(row)) return false;
+  ReplaceCells(rows_[static_cast<std::size_t>(row - 1)], PackedCells());
   rows_.erase(rows_.begin() + (row - 1));
+  FreeDeadRowPool();
   return true;
 }
 
 int Table::DeleteSelectedRows() {
+  for (Row& row : rows_) {
+    if (row.selected) ReplaceCells(row, PackedCells());
+  }
   const auto removed =
       std::erase_if(rows_, [](const Row& row) { return row.selected; });
+  FreeDeadRowPool();
   return static_cast<int>(removed);
 }
 
-void Table::ClearRows() { rows_.clear(); }
+void Table::ClearRows() {
+  rows_.clear();
+  pool_.Clear();
+}
 
 bool Table::IsSelected(int row) const {
   return ValidRow(row) && rows_[static_cast<std::size_t>(row - 1)].selected;

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/notation.h"
@@ -37,9 +38,10 @@ struct ExtraColumn {
 // Column 1 stores nothing: it shows the row number, so writes to it are
 // ignored and it reads "".
 //
-// Storage: the cells of a row are packed into one heap block (lengths,
-// then the texts back to back), so that a row of a million-row table costs
-// one allocation of about its text's size. A text read through Cell()
+// Storage: the cells of a row are packed into one block (lengths, then
+// the texts back to back) of about its text's size; appended rows take
+// their blocks from a pool of large chunks, so that the rows of a
+// million-row table cost no allocation each. A text read through Cell()
 // stays valid until the next change to that row or to the table's
 // columns; copy it when it must outlive one.
 //
@@ -185,23 +187,67 @@ class Table {
   std::vector<int> RowsInInsertionOrder() const;
 
  private:
-  // The texts of one row's cells packed into one heap block: the number
-  // of cells stored n, their byte lengths, then the texts back to back
-  // (all numbers as base-128 varints). Cells from n on read as "", so new
+  // Memory for the cell blocks of appended rows, cut from large chunks:
+  // one allocation a chunk instead of one a row, and no allocator header
+  // per row. A pooled block is never freed on its own: the pool counts
+  // the bytes of the blocks still in use, and the table moves those into
+  // a fresh pool once most of the pool is dead and the columns change
+  // (CompactRowPool), or frees it when no row uses it any more. Copies
+  // of a table start with an empty pool (their rows hold heap blocks).
+  class RowPool {
+   public:
+    RowPool() = default;
+    RowPool(const RowPool&) {}
+    RowPool& operator=(const RowPool& other);
+    RowPool(RowPool&& other) noexcept { *this = std::move(other); }
+    RowPool& operator=(RowPool&& other) noexcept;
+    ~RowPool() { Clear(); }
+
+    // `bytes` of memory at an even address (the low address bit tags
+    // pooled blocks), counted as in use.
+    unsigned char* Allocate(std::size_t bytes);
+    // A block of `bytes` is no longer used.
+    void Release(std::size_t bytes) { live_bytes_ -= bytes + (bytes & 1); }
+    std::size_t live_bytes() const { return live_bytes_; }
+    std::size_t chunk_bytes() const { return chunk_bytes_; }
+    // Frees every chunk: no pooled block may be read afterwards.
+    void Clear();
+
+   private:
+    struct Chunk {
+      Chunk* previous;
+    };
+    Chunk* last_ = nullptr;  // chunks linked from the newest
+    unsigned char* next_ = nullptr;
+    std::size_t left_ = 0;
+    std::size_t live_bytes_ = 0;
+    std::size_t chunk_bytes_ = 0;
+  };
+
+  // The texts of one row's cells packed into one block: the number of
+  // cells stored n, their byte lengths, then the texts back to back (all
+  // numbers as base-128 varints). Cells from n on read as "", so new
   // extra columns cost nothing and trailing empty cells are not stored. A
-  // row without any text has no block at all.
+  // row without any text has no block at all. The block lives on the heap
+  // (freed here) or in the table's RowPool (freed with the pool; the low
+  // bit of the stored address says so).
   class PackedCells {
    public:
     PackedCells() = default;
-    // Packs texts[i] as the cell of column i (cut to the cell limit).
-    explicit PackedCells(std::span<const std::string_view> texts);
+    // Packs texts[i] as the cell of column i (cut to the cell limit), in
+    // a heap block, or in `pool` when one is given.
+    explicit PackedCells(std::span<const std::string_view> texts,
+                         RowPool* pool = nullptr);
+    // Copies are heap blocks.
     PackedCells(const PackedCells& other);
     PackedCells& operator=(const PackedCells& other);
-    PackedCells(PackedCells&& other) noexcept : block_(other.block_) {
-      other.block_ = nullptr;
+    PackedCells(PackedCells&& other) noexcept : bits_(other.bits_) {
+      other.bits_ = 0;
     }
     PackedCells& operator=(PackedCells&& other) noexcept;
-    ~PackedCells() { delete[] block_; }
+    ~PackedCells() {
+      if ((bits_ & kPooledBit) == 0) delete[] block();
+    }
 
     // Number of cells stored (columns 0 .. size() - 1).
     std::size_t size() const;
@@ -215,9 +261,17 @@ class Table {
     bool OverwriteSameLength(std::size_t column, std::string_view text);
     // Byte size of the block, 0 without one.
     std::size_t ByteSize() const;
+    // Whether the block lies in a RowPool.
+    bool pooled() const { return (bits_ & kPooledBit) != 0; }
+    // Moves a pooled block into `pool` (the old one is left to its pool).
+    void MoveToPool(RowPool& pool);
 
    private:
-    unsigned char* block_ = nullptr;
+    static constexpr std::uintptr_t kPooledBit = 1;
+    unsigned char* block() const {
+      return reinterpret_cast<unsigned char*>(bits_ & ~kPooledBit);
+    }
+    std::uintptr_t bits_ = 0;
   };
 
   struct Row {
@@ -245,7 +299,21 @@ class Table {
   void EraseCellFromRows(int column);
   // Drops every cell from column `keep` on from every row.
   void TruncateRows(std::size_t keep);
+  // Replaces the cells of a row, telling the pool when a pooled block
+  // goes out of use.
+  void ReplaceCells(Row& row, PackedCells cells);
+  // Frees the pool's chunks once no row uses them. Moves no text, so it
+  // may follow any change.
+  void FreeDeadRowPool();
+  // After a change to the columns (which ends the life of every text read
+  // through Cell()): once the dead part of the pool is large and more
+  // than half of it, the live blocks move into a fresh pool and the old
+  // chunks are freed.
+  void CompactRowPool();
 
+  // Declared before rows_ so that it outlives them: a row is destroyed
+  // without reading its block, but must not outlive the memory anyway.
+  RowPool pool_;
   std::vector<Row> rows_;  // in shown order
   std::vector<ExtraColumn> extra_columns_;
   std::array<int, kFixedColumnCount> fixed_widths_ = kInitialColumnWidths;

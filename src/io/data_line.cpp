@@ -1,5 +1,7 @@
 #include "io/data_line.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "core/notation.h"
@@ -63,6 +65,82 @@ std::vector<std::string> Tokenize(std::string_view rest) {
   return tokens;
 }
 
+bool IsCut(char c) { return c == ' ' || c == '\t'; }
+
+// Powers of ten up to 10^15, each exact in a double.
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,
+                                   1e6, 1e7, 1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15};
+
+// Reads unsigned digits with at most one "." or "," from `p` on and
+// returns where they stop, or nullptr when there is no digit or more than
+// 15 of them. All digits as one integer m < 10^15 < 2^53 and 10^f (f
+// digits after the separator) are both exact doubles, so m / 10^f is the
+// correctly rounded value of the text: the very double ParseDecimal
+// gives, which rounds correctly too.
+const char* ReadPlainNumber(const char* p, const char* end, double* value) {
+  const char* const start = p;
+  std::uint64_t mantissa = 0;
+  unsigned digit = 0;
+  while (p != end && (digit = static_cast<unsigned char>(*p) - 48u) < 10) {
+    mantissa = mantissa * 10 + digit;
+    ++p;
+  }
+  std::ptrdiff_t digits = p - start;
+  std::ptrdiff_t fraction = 0;  // digits after the separator
+  if (p != end && (*p == '.' || *p == ',')) {
+    const char* const fraction_start = ++p;
+    while (p != end && (digit = static_cast<unsigned char>(*p) - 48u) < 10) {
+      mantissa = mantissa * 10 + digit;
+      ++p;
+    }
+    fraction = p - fraction_start;
+    digits += fraction;
+  }
+  if (digits == 0 || digits > 15) return nullptr;
+  *value = static_cast<double>(mantissa) / kPowersOfTen[fraction];
+  return p;
+}
+
+// The usual data line, "<number> <number> <L|P> [<comment>]" with plain
+// unsigned numbers and no record, cut in one pass with its numbers read
+// on the way. `line` is trimmed and holds no "}". False when the line has
+// another shape; the general cutter then decides, and for a line of this
+// shape it cuts the very same items.
+bool CutUsualLine(std::string_view line, DataLineView* data) {
+  const char* const end = line.data() + line.size();
+  const char* const first = line.data();
+  const char* first_end = ReadPlainNumber(first, end, &data->first_value);
+  if (first_end == nullptr || first_end == end || !IsCut(*first_end)) {
+    return false;
+  }
+  const char* second = first_end;
+  while (IsBlank(*second)) ++second;  // the trimmed line ends in no blank
+  const char* second_end = ReadPlainNumber(second, end, &data->second_value);
+  if (second_end == nullptr || second_end == end || !IsCut(*second_end)) {
+    return false;
+  }
+  const char* type = second_end;
+  while (IsBlank(*type)) ++type;
+  const char letter = *type;
+  if (letter != 'L' && letter != 'P' && letter != 'l' && letter != 'p') {
+    return false;
+  }
+  const char* comment = type + 1;
+  if (comment != end) {
+    if (!IsCut(*comment)) return false;
+    while (IsBlank(*comment)) ++comment;
+  }
+  data->first = std::string_view(first, static_cast<size_t>(first_end - first));
+  data->second =
+      std::string_view(second, static_cast<size_t>(second_end - second));
+  data->type_letter = letter >= 'a' ? static_cast<char>(letter - 'a' + 'A')
+                                    : letter;
+  data->comment = std::string_view(comment, static_cast<size_t>(end - comment));
+  data->has_values = true;
+  return true;
+}
+
 // The type letters are ASCII: no locale involved.
 char UpperLetter(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
@@ -95,9 +173,13 @@ bool IsNumberToken(std::string_view token) {
 std::optional<DataLineView> ParseDataLineView(std::string_view line) {
   line = TrimText(line);
   DataLineView data;
+  if (line.empty()) return std::nullopt;
   std::string_view rest = line;
   // Most lines have no "}" at all, which one memchr tells.
-  if (!line.empty() && std::memchr(line.data(), '}', line.size()) != nullptr) {
+  if (std::memchr(line.data(), '}', line.size()) == nullptr) {
+    if (CutUsualLine(line, &data)) return data;
+    data = DataLineView();
+  } else {
     const size_t open = line.rfind('{');
     const size_t close = line.rfind('}');
     if (open != std::string_view::npos && close > open) {

@@ -33,6 +33,12 @@ struct DataLineView {
   std::string_view quadrant;  // canonical word, strike/dip only
   char type_letter = 'L';
   std::string_view comment;
+  // The values of `first` and `second` when the cutter could read them on
+  // its way through plain digits (the values ParseDecimal gives for those
+  // texts); otherwise false and the texts alone count.
+  bool has_values = false;
+  double first_value = 0.0;
+  double second_value = 0.0;
 };
 
 // Digits with at most one "." or "," in all; the first character may be a

@@ -1,6 +1,7 @@
 #include "io/text_data_file.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -35,27 +36,89 @@ constexpr std::string_view kEditableTag = "//{PE}";
 constexpr std::string_view kRowTag = "//{PR}";
 constexpr std::string_view kEmptyCellField = "{}";
 
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+constexpr std::uint64_t kHighs = 0x8080808080808080u;
+constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+
 // Position of the first CR or LF at or after `from`, or text.size(). Eight
-// bytes at a time: a word has a byte equal to b exactly when
-// word ^ (b * kOnes) has a zero byte, which the classic test
-// (x - kOnes) & ~x & kHighs finds (it may also flag a byte above a true
-// match, never one before the first, so the first flagged byte is found).
+// bytes at a time: (word - b * kOnes) & ~word & kHighs flags the bytes
+// below b, and the first flagged byte exactly (no borrow reaches it). With
+// b = 0x0E one test covers both CR (0x0D) and LF (0x0A); another control
+// byte it stops at (a TAB) is stepped over.
 std::size_t FindLineBreak(std::string_view text, std::size_t from) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101u;
-  constexpr std::uint64_t kHighs = 0x8080808080808080u;
   std::size_t i = from;
-  while (i + 8 <= text.size()) {
+  // The borrow argument needs the first byte in the low end of the word.
+  while (std::endian::native == std::endian::little && i + 8 <= text.size()) {
     std::uint64_t word;
     std::memcpy(&word, text.data() + i, sizeof word);
-    const std::uint64_t lf = word ^ (kOnes * '\n');
-    const std::uint64_t cr = word ^ (kOnes * '\r');
-    const std::uint64_t found =
-        ((lf - kOnes) & ~lf & kHighs) | ((cr - kOnes) & ~cr & kHighs);
-    if (found != 0) break;
-    i += 8;
+    const std::uint64_t low = (word - kOnes * 0x0E) & ~word & kHighs;
+    if (low == 0) {
+      i += 8;
+      continue;
+    }
+    const std::size_t at =
+        i + static_cast<std::size_t>(std::countr_zero(low)) / 8;
+    if (text[at] == '\n' || text[at] == '\r') return at;
+    i = at + 1;
   }
   while (i < text.size() && text[i] != '\n' && text[i] != '\r') ++i;
   return i;
+}
+
+// Number of LF bytes in `text`. Eight bytes at a time: 0x80 marks each
+// byte equal to LF exactly (the sum of two 7-bit values carries into no
+// other byte); the marks are summed per byte lane, and the lanes added up
+// before any of them can pass 255. With `ascii_only`, gives up (nullopt)
+// at the first byte above 0x7F instead.
+template <bool ascii_only>
+std::optional<std::size_t> CountLineFeedsIn(std::string_view text) {
+  constexpr std::uint64_t kLanePairs = 0x00FF00FF00FF00FFu;
+  const auto add_lanes = [](std::uint64_t lanes) {
+    const std::uint64_t pairs =
+        (lanes & kLanePairs) + ((lanes >> 8) & kLanePairs);
+    return static_cast<std::size_t>((pairs * 0x0001000100010001u) >> 48);
+  };
+  std::size_t count = 0;
+  std::size_t i = 0;
+  std::uint64_t lanes = 0;
+  int words_in_lanes = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    if (ascii_only && (word & kHighs) != 0) return std::nullopt;
+    const std::uint64_t x = word ^ (kOnes * '\n');
+    lanes += (~(((x & kLow7) + kLow7) | x | kLow7)) >> 7;
+    if (++words_in_lanes == 255) {
+      count += add_lanes(lanes);
+      lanes = 0;
+      words_in_lanes = 0;
+    }
+  }
+  count += add_lanes(lanes);
+  for (; i < text.size(); ++i) {
+    if (ascii_only && static_cast<unsigned char>(text[i]) >= 0x80) {
+      return std::nullopt;
+    }
+    count += text[i] == '\n' ? 1 : 0;
+  }
+  return count;
+}
+
+// DecodedTextView, and the number of LF bytes of the text it gives. A
+// file of ASCII bytes (the usual one) is well-formed UTF-8 and read as it
+// is: one pass over it both finds that and counts.
+std::string_view DecodeCountingLineFeeds(std::string_view bytes,
+                                         std::string* storage,
+                                         std::size_t* line_feeds) {
+  std::string_view ascii = bytes;
+  if (ascii.starts_with("\xEF\xBB\xBF")) ascii.remove_prefix(3);
+  if (const std::optional<std::size_t> count = CountLineFeedsIn<true>(ascii)) {
+    *line_feeds = *count;
+    return ascii;
+  }
+  const std::string_view text = DecodedTextView(bytes, storage);
+  *line_feeds = *CountLineFeedsIn<false>(text);
+  return text;
 }
 
 // Calls `f(line, line_number)` for each line of `text`. A line ends at
@@ -304,15 +367,16 @@ ReadReport ReadTextDataBytes(document::Project& project, std::string_view bytes,
   project.global_comment.clear();
 
   std::string converted;
-  const std::string_view text = DecodedTextView(bytes, &converted);
+  std::size_t line_breaks = 0;
+  const std::string_view text =
+      DecodeCountingLineFeeds(bytes, &converted, &line_breaks);
   const bool pole_distance_default = preferences.pole_distance_default();
   ReaderPanel panel{project.current_mark, project.panel.type};
   int last_added_row = 0;  // target of a "//{PR}" line
   bool table_changed = false;
   // At most one row a line: the rows are then appended without moving.
-  const auto line_breaks = std::count(text.begin(), text.end(), '\n');
-  if (line_breaks <
-      std::numeric_limits<int>::max() - project.table.row_count()) {
+  if (line_breaks < static_cast<std::size_t>(std::numeric_limits<int>::max() -
+                                             project.table.row_count())) {
     project.table.ReserveRows(project.table.row_count() +
                               static_cast<int>(line_breaks) + 1);
   }

@@ -96,6 +96,9 @@ void LoadDataLine(const DataLineView& line, bool pole_distance_default,
 
   entry.first_text = line.first;
   entry.second_text = line.second;
+  entry.has_values = line.has_values;
+  entry.first_value = line.first_value;
+  entry.second_value = line.second_value;
   if (line.strike_dip) {
     entry.notation = core::Notation::kStrikeDip;
     entry.quadrant = line.quadrant;
@@ -113,13 +116,14 @@ void LoadDataLine(const DataLineView& line, bool pole_distance_default,
     panel.current_mark.circles = false;
     panel.current_mark.item_type = static_cast<std::uint8_t>(entry.type);
   }
-  const bool older_mark = line.record.find("RGB[") != std::string_view::npos;
+  const bool older_mark = !line.record.empty() &&
+                          line.record.find("RGB[") != std::string_view::npos;
   // The clean-ups change only a comment with two spaces in a row, a TAB or
   // "//"; the older mark form also reads the comment as written.
-  const bool double_space = document::ContainsDoubleSpace(line.comment);
-  const bool plain_comment = !older_mark && !double_space &&
-                             !document::ContainsByte(line.comment, '\t') &&
-                             !document::ContainsDoubleSlash(line.comment);
+  const bool plain_comment =
+      !older_mark && !document::ContainsCommentSpecials(line.comment);
+  const bool double_space =
+      !plain_comment && document::ContainsDoubleSpace(line.comment);
   // A line holds no line break, and the clean-up leaves no TAB or "//";
   // the keywords of the older mark form edit it once more, so Add looks
   // at that one itself.

@@ -58,5 +58,35 @@ TEST(CommentField, QuickTestsAgreeWithPlainSearch) {
   EXPECT_FALSE(ContainsByte("", '\t'));
 }
 
+// The one-pass test of the three clean-up triggers against plain
+// searches: every length around the 8-byte steps, the trigger at every
+// place (across a step too), and bytes that differ from ' ', TAB and '/'
+// only in the top bit.
+TEST(CommentField, CombinedQuickTestAgreesWithPlainSearch) {
+  const auto expected = [](const std::string& text) {
+    return text.find("  ") != std::string::npos ||
+           text.find('\t') != std::string::npos ||
+           text.find("//") != std::string::npos;
+  };
+  const std::string pieces[] = {"  ", "\t", "//", " /", "/ ", " ",
+                                "/",  "\xA0\xA0", "\xAF\xAF", "\x89"};
+  for (std::size_t length = 0; length <= 20; ++length) {
+    for (const std::string& piece : pieces) {
+      for (std::size_t at = 0; at + piece.size() <= length; ++at) {
+        for (const char filler : {'x', ' ', '/'}) {
+          std::string text(length, filler == 'x' ? 'x' : 'a');
+          text.replace(at, piece.size(), piece);
+          if (filler != 'x' && at > 0) text[at - 1] = filler;
+          EXPECT_EQ(ContainsCommentSpecials(text), expected(text))
+              << "'" << text << "'";
+        }
+      }
+    }
+  }
+  EXPECT_FALSE(ContainsCommentSpecials(""));
+  EXPECT_FALSE(ContainsCommentSpecials("station 123456 fault set 3"));
+  EXPECT_TRUE(ContainsCommentSpecials("station 123456 fault set  3"));
+}
+
 }  // namespace
 }  // namespace vornet::document

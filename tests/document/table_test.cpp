@@ -292,5 +292,90 @@ TEST(Table, RowsWrittenInOneStep) {
   EXPECT_EQ(table.Cell(2, 6), "");
 }
 
+// Appended rows share large memory chunks. Their texts must read back
+// through copies, moves, edits, deletions and column changes, and a table
+// moved from must be usable again.
+TEST(Table, AppendedRowsSurviveEveryChangeOfTheTable) {
+  const auto row_texts = [](int i) {
+    const auto comment_length = static_cast<std::size_t>(i % 40);
+    return std::vector<std::string>{"N=C,M=" + std::to_string(i * 7),
+                                    "",
+                                    std::to_string(i),
+                                    " 45.00",
+                                    i % 2 == 0 ? "Linear" : "Planar",
+                                    "1:",
+                                    std::string(comment_length, 'c')};
+  };
+  const auto append = [](Table& table, const std::vector<std::string>& texts) {
+    const std::vector<std::string_view> views(texts.begin(), texts.end());
+    return table.AppendRowWithCells(views);
+  };
+  // More text than the first chunks hold.
+  constexpr int kRows = 3000;
+  Table table;
+  table.AddExtraColumn({"Rock", "", true, 100});
+  std::vector<std::vector<std::string>> expected;
+  for (int i = 1; i <= kRows; ++i) {
+    std::vector<std::string> texts = row_texts(i);
+    EXPECT_EQ(append(table, texts), i);
+    texts.emplace_back();  // the extra column
+    expected.push_back(texts);
+  }
+  const auto check = [&expected](const Table& t, const char* step) {
+    ASSERT_EQ(t.row_count(), static_cast<int>(expected.size())) << step;
+    for (int row = 1; row <= t.row_count(); ++row) {
+      ASSERT_EQ(t.RowCells(row), expected[static_cast<std::size_t>(row - 1)])
+          << step << " row " << row;
+    }
+  };
+  check(table, "appended");
+
+  Table copy = table;
+  Table moved = std::move(table);
+  table = Table();  // a moved-from table is usable again
+  EXPECT_EQ(append(table, row_texts(1)), 1);
+  check(copy, "copy");
+  check(moved, "moved");
+
+  // Edits: the same length in place, another length, a cell of another
+  // row; deletions at both ends and of selected rows.
+  moved.SetCell(5, 3, "-45.00");
+  expected[4][3] = "-45.00";
+  moved.SetCell(6, 6, "a longer comment than before");
+  expected[5][6] = "a longer comment than before";
+  moved.SetCell(7, 7, moved.Cell(8, 0));
+  expected[6][7] = expected[7][0];
+  ASSERT_TRUE(moved.DeleteRow(1));
+  expected.erase(expected.begin());
+  ASSERT_TRUE(moved.DeleteRow(moved.row_count()));
+  expected.pop_back();
+  for (int row = 1; row <= moved.row_count(); row += 3) {
+    moved.SetSelected(row, true);
+  }
+  std::vector<std::vector<std::string>> kept;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    if (i % 3 != 0) kept.push_back(expected[i]);
+  }
+  expected = kept;
+  EXPECT_EQ(moved.DeleteSelectedRows(), static_cast<int>(kRows - 2 + 2) / 3);
+  check(moved, "edited");
+
+  // Column changes repack every row.
+  moved.SetColumnCount(Table::kFixedColumnCount);
+  for (std::vector<std::string>& texts : expected) texts.pop_back();
+  check(moved, "columns");
+
+  // Assigning over a table that uses its chunks, and clearing.
+  copy = moved;
+  check(copy, "assigned");
+  moved.ClearRows();
+  EXPECT_EQ(moved.row_count(), 0);
+  EXPECT_EQ(append(moved, row_texts(2)), 1);
+  EXPECT_EQ(moved.RowCells(1), row_texts(2));
+  while (copy.row_count() > 0) copy.DeleteRow(1);
+  EXPECT_EQ(append(copy, row_texts(3)), 1);
+  EXPECT_EQ(copy.RowCells(1), row_texts(3));
+}
+
 }  // namespace
 }  // namespace vornet::document

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
+#include "core/number_text.h"
+
 namespace vornet::io {
 namespace {
 
@@ -17,6 +22,56 @@ TEST(IsNumberToken, AcceptsDigitsWithOneSeparatorAndLeadingSign) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IsNumberToken(c.token), c.expected) << "'" << c.token << "'";
+  }
+}
+
+// The usual line shape is cut with its numbers read on the way; every
+// other shape is left to the general cutter. Either way the items are the
+// same, and values that come with the items are exactly ParseDecimal's.
+TEST(ParseDataLineView, UsualLinesComeWithTheirValues) {
+  struct Case {
+    const char* line;
+    const char* first;
+    const char* second;
+    char type;
+    const char* comment;
+    std::optional<double> first_value;  // nullopt: no values with the items
+    std::optional<double> second_value;
+  } cases[] = {
+      {"120 45 P", "120", "45", 'P', "", 120.0, 45.0},
+      {" 0.1\t2,5 l  a  comment \r", "0.1", "2,5", 'L', "a  comment", 0.1,
+       2.5},
+      {"5. .5 p x", "5.", ".5", 'P', "x", 5.0, 0.5},
+      {"359.99 89.995 L", "359.99", "89.995", 'L', "", 359.99, 89.995},
+      {"123456789012345 0.00000000000001 L", "123456789012345",
+       "0.00000000000001", 'L', "", 123456789012345.0, 1e-14},
+      // 16 digits, a sign, no digit, a control byte in a token: general.
+      {"1234567890123456 1 L", "1234567890123456", "1", 'L', "",
+       std::nullopt, std::nullopt},
+      {"-5 10 L c", "-5", "10", 'L', "c", std::nullopt, std::nullopt},
+      {". 5 L", ".", "5", 'L', "", std::nullopt, std::nullopt},
+      {"12\x01 34 L", "12", "34", 'L', "", std::nullopt, std::nullopt},
+      {"12 34 L\x01 c", "12", "34", 'L', "c", std::nullopt, std::nullopt},
+      {"30 40 NE P c", "30", "40", 'P', "c", std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::optional<DataLineView> view = ParseDataLineView(c.line);
+    ASSERT_TRUE(view.has_value()) << c.line;
+    EXPECT_EQ(view->first, c.first) << c.line;
+    EXPECT_EQ(view->second, c.second) << c.line;
+    EXPECT_EQ(view->type_letter, c.type) << c.line;
+    EXPECT_EQ(view->comment, c.comment) << c.line;
+    EXPECT_EQ(view->has_values, c.first_value.has_value()) << c.line;
+    if (view->has_values) {
+      EXPECT_EQ(view->first_value, *c.first_value) << c.line;
+      EXPECT_EQ(view->second_value, *c.second_value) << c.line;
+      EXPECT_EQ(view->first_value, core::ParseDecimal(c.first)) << c.line;
+      EXPECT_EQ(view->second_value, core::ParseDecimal(c.second)) << c.line;
+    }
+  }
+  for (const char* other : {"120 45 PX", "120 45", "120 45 L}", "12a 34 L",
+                            "1.2.3 4 L", "", "  "}) {
+    EXPECT_FALSE(ParseDataLineView(other).has_value()) << other;
   }
 }
 

@@ -146,6 +146,32 @@ TEST(TextDataFile, LineKindsAndTheirEdgeCases) {
   EXPECT_EQ(project.panel.type, core::ItemType::kLinear);
 }
 
+// Line numbers of refused lines count every kind of line break; TABs and
+// other control bytes inside a line end nothing.
+TEST(TextDataFile, LineBreaksOfEveryKindAndControlBytesWithinLines) {
+  const Loaded loaded = ReadText(
+      "10 20 L first line is long enough\r\n"  // 1
+      "\r\n"                                  // 2 (empty)
+      "12 x\tTAB\x0B\x0C inside a global comment line\n"  // 3
+      "30 40 NE P refused\r"                  // 4
+      "50 60 P\tcomment\twith\ttabs\r\n"      // 5
+      "\n"                                    // 6 (empty)
+      "70 80 SW P refused too\r\n"            // 7
+      "90 10 L last");                         // 8, no break at the end
+  ASSERT_EQ(loaded.report.refused_lines.size(), 2u);
+  EXPECT_EQ(loaded.report.refused_lines[0].line_number, 4);
+  EXPECT_EQ(loaded.report.refused_lines[1].line_number, 7);
+  const Table& table = loaded.project.table;
+  ASSERT_EQ(table.row_count(), 3);
+  EXPECT_EQ(table.Cell(1, 6), "first line is long enough");
+  EXPECT_EQ(table.Cell(2, 6), "commentwithtabs");
+  EXPECT_EQ(table.Cell(3, 2), " 90.00");
+  // Lines refused by Add are reported, not kept.
+  EXPECT_EQ(loaded.project.global_comment,
+            (std::vector<std::string>{
+                "", "12 x\tTAB\x0B\x0C inside a global comment line", ""}));
+}
+
 TEST(TextDataFile, ExtraColumnLines) {
   const Loaded loaded = ReadText(
       "//{PR}\tignored before the first row\r\n"
