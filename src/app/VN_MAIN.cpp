@@ -29,6 +29,7 @@
 #include "app/cont_weight_data_dialog.h"
 #include "app/density_options_dialog.h"
 #include "app/diagram_dialog.h"
+#include "app/preferences_dialog.h"
 #include "app/progress_win.h"
 #include "app/prompter.h"
 #include "app/qt_text.h"
@@ -104,6 +105,7 @@ TMainForm::TMainForm(const FramePaths& paths, Prompter* prompter,
   rose_dialog_ = new TRoseDiagramDlg(this);
   density_dialog_ = new TDensityOpionsDlg(this);
   progress_win_ = new TProgressWin(this);
+  preferences_dialog_ = new TPreferencesDlg(this);
   diagram_dialog_ = new TDiagramDlg(this);
   vector_dialog_ = new TVectorOptions(this);
   column_dialog_ = new TContWeightDataDLG(this);
@@ -207,6 +209,13 @@ void TMainForm::CreateActions() {
                   QStringLiteral("&Select all row/item(s)"), false);
   AddRoutedAction(edit_menu, "InvertSelection",
                   QStringLiteral("In&vert selection"), false);
+  edit_menu->addSeparator();
+  QAction* preferences =
+      AddAction(edit_menu, "Preferences", QStringLiteral("Pre&ferences"));
+  preferences->setStatusTip(QStringLiteral("Show & edit preferences"));
+  preferences->setToolTip(QStringLiteral("Show & edit preferences"));
+  connect(preferences, &QAction::triggered, this,
+          [this] { EditPreferences(); });
   connect(edit_menu, &QMenu::aboutToShow, this, [this] { MDIActionUpdate(); });
 
   QMenu* view_menu = menuBar()->addMenu(QStringLiteral("&View"));
@@ -512,6 +521,18 @@ void TMainForm::EditRoseOptions() {
       child->RedrawDiagram();
     }
   }
+}
+
+void TMainForm::EditPreferences() {
+  if (!preferences_dialog_->Edit(settings_.preferences, settings_.store)) {
+    return;
+  }
+  // Each window holds its own copy of the undo depth; the next snapshot
+  // uses (and trims to) the new one.
+  for (TVNTChild* child : Children()) {
+    child->project().max_undo = settings_.preferences.max_undo;
+  }
+  MDIActionUpdate();
 }
 
 void TMainForm::FileNew() { OpenProjectWindow(NextUntitledName()); }

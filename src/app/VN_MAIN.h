@@ -28,6 +28,7 @@ class Prompter;
 class TContWeightDataDLG;
 class TDensityOpionsDlg;
 class TDiagramDlg;
+class TPreferencesDlg;
 class TProgressWin;
 class TRoseDiagramDlg;
 class TVNTChild;
@@ -118,6 +119,10 @@ class TMainForm : public QMainWindow {
   void EditVectorOptions();
   void EditDensityOptions();
   void EditRoseOptions();
+  // "Pre&ferences": on OK the frame's preferences and store ticks take the
+  // edits; the undo depth reaches the open project windows at once, the
+  // notation, projection and rotation shortcuts only new windows.
+  void EditPreferences();
   std::vector<TVNTChild*> Children() const;
 
   void FileNew();
@@ -142,6 +147,7 @@ class TMainForm : public QMainWindow {
   TRoseDiagramDlg* rose_dialog_ = nullptr;
   TDensityOpionsDlg* density_dialog_ = nullptr;
   TProgressWin* progress_win_ = nullptr;  // the shared progress window
+  TPreferencesDlg* preferences_dialog_ = nullptr;
   TDiagramDlg* diagram_dialog_ = nullptr;
   TVectorOptions* vector_dialog_ = nullptr;
   TContWeightDataDLG* column_dialog_ = nullptr;
