@@ -22,6 +22,7 @@
 #include "app/child_commands.h"
 #include "app/cont_weight_data_dialog.h"
 #include "app/input_panel.h"
+#include "app/label_dialog.h"
 #include "app/prompter.h"
 #include "app/qt_text.h"
 #include "app/row_clipboard.h"
@@ -50,8 +51,10 @@ TVNTChild::TVNTChild(const ChildServices& services, QWidget* parent)
       prompter_(services.prompter),
       progress_(services.progress),
       density_options_(services.density_options),
-      column_dialog_(services.column_dialog) {
+      column_dialog_(services.column_dialog),
+      label_dialog_(services.label_dialog) {
   setObjectName(QStringLiteral("VNTChild"));
+  if (label_dialog_ == nullptr) label_dialog_ = new TLabelDlg(this);
 
   const document::Preferences& preferences = settings_->preferences;
   project_.undo_directory = services.undo_directory;
@@ -84,6 +87,10 @@ TVNTChild::TVNTChild(const ChildServices& services, QWidget* parent)
   pages_->addWidget(text_page_);
 
   chart_ = new ChartWidget(pages_);
+  chart_->installEventFilter(this);
+  chart_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(chart_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& position) { ShowChartMenu(position); });
   pages_->addWidget(chart_);
 
   auto* comment_page = new QWidget(pages_);
@@ -556,6 +563,7 @@ void TVNTChild::closeEvent(QCloseEvent* event) {
 }
 
 bool TVNTChild::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == chart_ && ChartEvent(event)) return true;
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (watched == table_view_ && key->key() == Qt::Key_Delete &&

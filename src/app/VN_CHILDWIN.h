@@ -1,9 +1,13 @@
 #ifndef VORNET_APP_VN_CHILDWIN_H_
 #define VORNET_APP_VN_CHILDWIN_H_
 
+#include <QPoint>
+#include <QPointF>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "density/density_computation.h"
@@ -12,11 +16,15 @@
 #include "document/convert_notation.h"
 #include "document/options.h"
 #include "document/project.h"
+#include "render/chart_tools.h"
 #include "render/net.h"
 #include "render/plot_item.h"
 #include "render/stereogram_view.h"
 
+class QKeyEvent;
+class QMenu;
 class QMouseEvent;
+class QWheelEvent;
 class QPlainTextEdit;
 class QStackedWidget;
 class QTableView;
@@ -29,6 +37,7 @@ class Prompter;
 class TableModel;
 class TContWeightDataDLG;
 class TDensityOpionsDlg;
+class TLabelDlg;
 class TProgressWin;
 
 // What the frame shares with every project window; all outlive it.
@@ -45,6 +54,18 @@ struct ChildServices {
   // modes; it holds the value column every computation reads. None: the
   // two column commands are disabled.
   TContWeightDataDLG* column_dialog = nullptr;
+  // The shared label dialog. None: the window makes one of its own.
+  TLabelDlg* label_dialog = nullptr;
+};
+
+// What a project window shows in the frame's status bar: one simple text
+// line, or the five panels 0..4 of a chart tool drag (italic in the upper
+// and lower view).
+struct ChartStatus {
+  bool panels = false;
+  bool italic = false;
+  QString text;
+  std::array<QString, 5> panel;
 };
 
 // Enabled and ticked state of one command of a project window.
@@ -119,6 +140,45 @@ class TVNTChild : public QWidget {
   render::NetView& net_view() { return net_; }
   bool net_shown() const { return net_shown_; }
 
+  // The chart tools (`AngleTool`, `CircSelTool`, `CircSelPlusTool`,
+  // `LabelTool`): at most one is active. Choosing one unchecks the others
+  // and repaints; choosing the active one, or one the current view does
+  // not enable, does nothing. kNone switches the tools off.
+  void SetChartTool(document::ChartTool tool);
+  document::ChartTool chart_tool() const { return project_.tool; }
+  // The stereogram view enables all four tools, the density view the
+  // angle and label tools, other views none.
+  bool ChartToolEnabled(document::ChartTool tool) const;
+
+  // Chart labels. EditLabel loads the label dialog from the label and on
+  // OK takes its values over (an emptied text deletes the label, after
+  // the question of DeleteLabel); DeleteLabel asks "Delete label?",
+  // DeleteAllLabels ("Delete &all labels") "Delete all labels?". Each
+  // change redraws and marks the project modified.
+  void EditLabel(int index);
+  void DeleteLabel(int index);
+  void DeleteAllLabels();
+  bool HasLabels() const { return !project_.labels.empty(); }
+
+  // The angle menu's commands on the item nearest to `menu_position`
+  // (within the "Mouse select angle"): the item is marked with a red
+  // crosshair and its row alone selected, then the command runs; nothing
+  // happens outside the primitive or when no item is near enough.
+  enum class ItemCommand {
+    kModify,       // "&Modify item"
+    kModifyMark,   // "M&odify item mark"
+    kShowComment,  // "&Show comment"
+    kCut,          // "&Cut item"
+    kDelete,       // "&Delete item"
+    kCopy,         // "Co&py item"
+  };
+  void RunItemCommand(ItemCommand command,
+                      const render::ToolPoint& menu_position);
+
+  // The status bar text this window asks the frame to show; the frame
+  // reads it on ChartStatusChanged.
+  const ChartStatus& chart_status() const { return chart_status_; }
+
   // The density view's state: mode, value column and the cached grid.
   const density::DensityWindow& density_window() const {
     return density_window_;
@@ -146,6 +206,8 @@ class TVNTChild : public QWidget {
  signals:
   // The project changed in a way the frame's command states depend on.
   void StateChanged();
+  // The pointer, a tool drag or the net controls changed chart_status().
+  void ChartStatusChanged();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -197,6 +259,43 @@ class TVNTChild : public QWidget {
   render::StereogramScene StereogramSceneOf() const;
   // The warnings after a diagram view was chosen, when warnings are on.
   void ShowDiagramWarnings();
+  // Drawn over every diagram view at each paint: the tool drag's temporary
+  // items, the chart labels and the crosshairs.
+  void PaintChartExtras(render::Chart& chart, render::Canvas& canvas);
+
+  // The chart's mouse and keyboard (child_chart_input.cpp): net and view
+  // controls and the tools. True when the event was used up.
+  bool ChartEvent(QEvent* event);
+  void ChartMouseMove(QMouseEvent* event);
+  void ChartMousePress(QMouseEvent* event);
+  void ChartMouseRelease(QMouseEvent* event);
+  bool ChartWheel(QWheelEvent* event);
+  bool ChartKey(QKeyEvent* event);
+  bool ChartDoubleClick(QMouseEvent* event);
+  render::NetControlContext NetContext() const;
+  // Redraws and shows the status the engine asks for; false when the
+  // event was not the net's.
+  bool ApplyNetResult(const render::NetControlResult& result);
+  render::ReadoutContext ReadoutContextOf() const;
+  void ShowStatusText(const QString& text);
+  void ShowStatusPanels(const std::array<std::string, 4>& panels);
+  void RunCircleSelection(const render::ToolPoint& pointer);
+  // Alt + Ctrl + left press with the angle tool: a Linear or Planar (the
+  // input panel's type) at the pointer, as one undo step.
+  void RunPointerAdd(const render::ToolPoint& menu_position);
+  // The label tool: a left press over a label starts dragging it, on
+  // empty ground it creates one at the pixel. True when the press was
+  // used up.
+  bool LabelToolPress(QPointF pixel);
+  bool LabelToolMove(QPointF pixel);
+  // The chart's context menu at widget position `position`: the label
+  // menu `LabelPop` with the label tool, the circle menu `CircSelPop` with
+  // a circle tool; only inside the primitive.
+  void ShowChartMenu(QPoint position);
+  // The angle tool's menu `AnglePop` opened at `menu_position`
+  // (child_angle_menu.cpp).
+  void FillAngleMenu(QMenu& menu, const render::ToolPoint& menu_position);
+  void LabelsChanged();
 
   document::Project project_;
   document::Settings* settings_;
@@ -206,6 +305,7 @@ class TVNTChild : public QWidget {
   TProgressWin* progress_;
   TDensityOpionsDlg* density_options_;
   TContWeightDataDLG* column_dialog_;
+  TLabelDlg* label_dialog_;
 
   // What the last redraw collected; the chart's drawing reads it.
   std::vector<render::PlotItem> plot_items_;
@@ -216,6 +316,23 @@ class TVNTChild : public QWidget {
 
   render::NetView net_;
   bool net_shown_ = false;
+
+  // Mouse state of the chart between press and release.
+  struct ChartPress {
+    bool inside = false;      // left, middle or right press in the primitive
+    bool moved = false;       // the pointer left P1 since the press
+    bool dragging = false;    // a tool drag is in progress
+    bool menu_guard = false;  // a chart context menu is open
+    render::ToolPoint p1;
+    render::ToolPoint p2;
+    render::TwoPointReading reading;  // P3 and the angle of the last drag
+  };
+  ChartPress press_;
+  // The temporary drawing (items of class 99) until the next pointer move.
+  std::optional<render::ToolDrawing> tool_drawing_;
+  ChartStatus chart_status_;
+  // Index in project_.labels of the label being dragged; -1 when none.
+  int label_drag_ = -1;
 
   QStackedWidget* pages_ = nullptr;
   QWidget* text_page_ = nullptr;

@@ -29,6 +29,7 @@
 #include "app/cont_weight_data_dialog.h"
 #include "app/density_options_dialog.h"
 #include "app/diagram_dialog.h"
+#include "app/mark_dialog.h"
 #include "app/preferences_dialog.h"
 #include "app/progress_win.h"
 #include "app/prompter.h"
@@ -101,7 +102,10 @@ TMainForm::TMainForm(const FramePaths& paths, Prompter* prompter,
     io::CreateColumnDefinitionsIfMissing(paths_.column_definition_file);
   }
 
-  // The shared dialogs in the order of the program's start-up.
+  // The shared dialogs in the order of the program's start-up. The mark
+  // dialog is reached through TMarkDialog::Shared, which takes the first
+  // one made.
+  new TMarkDialog(this);
   rose_dialog_ = new TRoseDiagramDlg(this);
   density_dialog_ = new TDensityOpionsDlg(this);
   progress_win_ = new TProgressWin(this);

@@ -10,6 +10,15 @@ namespace vornet::app {
 ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("PolChart"));
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Pointer read-outs follow the pointer without a button held; the
+  // arrow keys need the focus.
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void ChartWidget::resizeEvent(QResizeEvent* event) {
+  chart_.SetSize(width(), height());
+  QWidget::resizeEvent(event);
 }
 
 void ChartWidget::SetDrawing(Drawing drawing) {

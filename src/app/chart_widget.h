@@ -12,7 +12,9 @@ namespace vornet::app {
 // The chart of a project window: a widget whose paint event sizes the
 // engine's chart to the widget and replays the drawing on a PainterCanvas
 // around its QPainter. The widget computes nothing itself; the drawing
-// function (set by the project window's redraw) does it all.
+// function (set by the project window's redraw) does it all. Mouse and
+// keyboard go to the project window (an event filter), which hands them
+// to the engine's net controls and chart tools.
 class ChartWidget : public QWidget {
   Q_OBJECT
 
@@ -32,6 +34,9 @@ class ChartWidget : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Keeps the chart's geometry in step with the widget, so that pointer
+  // positions map to chart points also before the first paint.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   render::Chart chart_;

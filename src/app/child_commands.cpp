@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "app/VN_CHILDWIN.h"
+#include "app/mark_dialog.h"
 #include "app/row_clipboard.h"
 #include "density/density_grid.h"
 #include "document/notation_commands.h"
@@ -162,6 +163,17 @@ bool TVNTChild::ExecuteCommand(const QString& name) {
     ShowMessages(document::AddInvertedDirections(project_));
     Refresh();
     emit StateChanged();
+  } else if (name == QLatin1String("ModMarkSel")) {
+    // The dialog opens on the current mark, which follows the row loaded
+    // into the panel, with the panel's type.
+    StorePanel();
+    render::Mark mark = project_.current_mark;
+    if (!TMarkDialog::Shared(this).Edit(mark, project_.panel.type)) {
+      return true;
+    }
+    ShowMessages(document::ModifyMarks(project_, mark));
+    Refresh();
+    emit StateChanged();
   } else if (name == QLatin1String("DeleteSel")) {
     RunDelete(/*cut=*/false);
   } else if (name == QLatin1String("CutSel")) {
@@ -240,7 +252,7 @@ CommandState TVNTChild::StateOf(const QString& name) const {
   }
   if (name == QLatin1String("UnDo1")) return {!project_.undo_table.empty()};
   if (name == QLatin1String("DeleteSel") || name == QLatin1String("CutSel") ||
-      name == QLatin1String("CopySel") ||
+      name == QLatin1String("CopySel") || name == QLatin1String("ModMarkSel") ||
       name == QLatin1String("CopySelToProject")) {
     return {selected};
   }

@@ -14,6 +14,8 @@
 #include "density/density_view.h"
 #include "density/rose_paint.h"
 #include "document/plot_items.h"
+#include "render/chart_label.h"
+#include "render/chart_tools.h"
 #include "render/recording_canvas.h"
 #include "render/stereogram.h"
 
@@ -44,6 +46,15 @@ void TVNTChild::RedrawDiagram() {
   }
 }
 
+void TVNTChild::PaintChartExtras(render::Chart& chart, render::Canvas& canvas) {
+  if (tool_drawing_ && render::AddToolDrawing(chart, *tool_drawing_)) {
+    chart.ReplayNew(canvas);
+  }
+  render::DrawChartLabels(project_.labels, document::LabelViewOf(project_.view),
+                          chart, canvas);
+  chart.DrawCrosshairs(canvas);
+}
+
 void TVNTChild::ShowBareChart() {
   chart_->SetDrawing([](render::Chart& chart, render::Canvas& canvas) {
     render::StartDiagram(chart);
@@ -61,6 +72,9 @@ render::StereogramScene TVNTChild::StereogramSceneOf() const {
   scene.diagram = settings_->diagram;
   scene.vector = settings_->vector;
   scene.default_mark = project_.default_mark;
+  scene.circle_selection_tool =
+      project_.tool == document::ChartTool::kCircSel ||
+      project_.tool == document::ChartTool::kCircSelPlus;
   return scene;
 }
 
@@ -75,6 +89,7 @@ void TVNTChild::RedrawStereogram() {
   plot_items_ = std::move(plot.items);
   chart_->SetDrawing([this](render::Chart& chart, render::Canvas& canvas) {
     render::DrawStereogram(StereogramSceneOf(), chart, canvas);
+    PaintChartExtras(chart, canvas);
   });
 }
 
@@ -120,6 +135,7 @@ void TVNTChild::RedrawDensity() {
         settings_->diagram, /*valid_sets=*/0);
     density::PaintDensityView(chart, canvas, overlay, project_.density_stale,
                               settings_->diagram);
+    PaintChartExtras(chart, canvas);
   });
 }
 
@@ -143,6 +159,7 @@ void TVNTChild::RedrawRose() {
     scene.legend = settings_->diagram.label_legend;
     scene.row_count = project_.table.row_count();
     density::PaintRoseView(chart, canvas, scene, settings_->diagram);
+    PaintChartExtras(chart, canvas);
   });
 }
 

@@ -8,8 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,12 +20,13 @@
 #include <optional>
 #include <string>
 
+#include "app/VN_CHILDWIN.h"
+#include "app/mark_dialog.h"
+#include "app/mark_preview.h"
 #include "app/qt_text.h"
 #include "core/number_text.h"
 #include "document/comment_field.h"
 #include "document/notation_commands.h"
-#include "qtcanvas/painter_canvas.h"
-#include "render/mark_painter.h"
 
 namespace vornet::app {
 namespace {
@@ -63,9 +62,6 @@ class NumericFieldValidator : public QValidator {
  private:
   double limit_;
 };
-
-// Side of the Mark box's picture, pixels; marks larger than it are cut.
-constexpr int kMarkBoxPx = 44;
 
 // Ranges of the two fields, degrees.
 constexpr double kFirstFieldLimit = 360.0;
@@ -134,11 +130,9 @@ InputPanel::InputPanel(QWidget* parent) : QWidget(parent) {
                             : core::ItemType::kLinear);
   });
 
-  mark_box_ = new QLabel(this);
-  mark_box_->setObjectName(QStringLiteral("MarkBox"));
-  mark_box_->setFrameShape(QFrame::StyledPanel);
-  mark_box_->setAlignment(Qt::AlignCenter);
-  grid->addWidget(mark_box_, 0, 3, 2, 1);
+  mark_box_ = new MarkPreview(this);
+  grid->addWidget(mark_box_, 0, 3, 2, 1, Qt::AlignCenter);
+  connect(mark_box_, &MarkPreview::Clicked, this, [this] { EditMark(); });
 
   notation_label_ = new QLabel(this);
   notation_label_->setObjectName(QStringLiteral("NotationLabel"));
@@ -212,8 +206,7 @@ void InputPanel::CleanComment() {
 void InputPanel::Store(document::InputPanel& panel) const {
   panel.first_text = azimut_->text().toStdString();
   panel.second_text = dip_->text().toStdString();
-  panel.type =
-      planar_->isChecked() ? core::ItemType::kPlanar : core::ItemType::kLinear;
+  panel.type = Type();
   panel.quadrant.clear();
   if (QAbstractButton* down = quadrants_->checkedButton()) {
     panel.quadrant = down->text().toStdString();
@@ -244,18 +237,32 @@ void InputPanel::SetModifyEnabled(bool enabled) {
   modify_->setEnabled(enabled);
 }
 
+core::ItemType InputPanel::Type() const {
+  return planar_->isChecked() ? core::ItemType::kPlanar
+                              : core::ItemType::kLinear;
+}
+
 void InputPanel::ShowMark(const render::Mark& mark) {
-  QPixmap picture(kMarkBoxPx, kMarkBoxPx);
-  picture.fill(Qt::white);
-  {
-    QPainter painter(&picture);
-    qtcanvas::PainterCanvas canvas(painter);
-    render::DrawMark(mark, canvas, render::MarkStyle::kNormal, kMarkBoxPx / 2,
-                     kMarkBoxPx / 2);
-  }
-  mark_box_->setPixmap(picture);
+  mark_box_->SetMark(mark, Type());
   mark_box_->setToolTip(
       QStringLiteral("Mark %1").arg(static_cast<int>(mark.symbol)));
+}
+
+const render::Mark& InputPanel::shown_mark() const { return mark_box_->mark(); }
+
+void InputPanel::EditMark() {
+  render::Mark mark = mark_box_->mark();
+  if (!TMarkDialog::Shared(this).Edit(mark, Type())) return;
+  ShowMark(mark);
+  // The panel's mark is its project window's current mark.
+  for (QWidget* widget = parentWidget(); widget != nullptr;
+       widget = widget->parentWidget()) {
+    if (auto* child = qobject_cast<TVNTChild*>(widget)) {
+      child->project().current_mark = mark;
+      break;
+    }
+  }
+  emit MarkChanged();
 }
 
 void InputPanel::ShowNotation(core::Notation notation) {

@@ -5,6 +5,7 @@
 
 #include "core/notation.h"
 #include "document/project.h"
+#include "render/mark.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -15,6 +16,8 @@ class QPushButton;
 class QRadioButton;
 
 namespace vornet::app {
+
+class MarkPreview;
 
 // The input panel above the table of a project window: the two numeric
 // fields `Azimut` and `Dip` (two decimals, "." or "," as separator, within
@@ -29,6 +32,10 @@ namespace vornet::app {
 //
 // Keyboard: Enter in `Azimut` moves to `Dip`; Enter in `Dip` asks for Add
 // and moves back to `Azimut`, both fields ready to be typed over.
+//
+// Clicking the Mark box opens the shared mark dialog on the mark shown
+// with the panel's type; OK makes the dialog's mark the project window's
+// current mark (MarkChanged) and shows it.
 class InputPanel : public QWidget {
   Q_OBJECT
 
@@ -38,8 +45,11 @@ class InputPanel : public QWidget {
   void Store(document::InputPanel& panel) const;
   // Fields, type, quadrant, comment and the Modify button's state.
   void Show(const document::InputPanel& panel);
-  // The Mark box shows the window's CurrentMark.
+  // The Mark box shows the window's CurrentMark (its vector only while the
+  // type selector says Linear).
   void ShowMark(const render::Mark& mark);
+  // The mark the Mark box shows.
+  const render::Mark& shown_mark() const;
   // Captions, label, quadrant buttons and the type selector's font for the
   // input notation.
   void ShowNotation(core::Notation notation);
@@ -56,12 +66,16 @@ class InputPanel : public QWidget {
   void Edited();
   // The user changed the type selector.
   void TypeChanged(core::ItemType type);
+  // The user chose a new current mark in the mark dialog (shown_mark).
+  void MarkChanged();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CleanComment();
+  core::ItemType Type() const;
+  void EditMark();
 
   QLabel* azimut_caption_ = nullptr;
   QLabel* dip_caption_ = nullptr;
@@ -70,7 +84,7 @@ class InputPanel : public QWidget {
   QGroupBox* type_group_ = nullptr;
   QRadioButton* linear_ = nullptr;
   QRadioButton* planar_ = nullptr;
-  QLabel* mark_box_ = nullptr;
+  MarkPreview* mark_box_ = nullptr;
   QLabel* notation_label_ = nullptr;
   QWidget* quadrant_box_ = nullptr;
   QButtonGroup* quadrants_ = nullptr;

@@ -1,0 +1,174 @@
+// The angle tool's chart menu `AnglePop`: the "&Add" submenu, items
+// added at the menu position M, at the press point P1 or at P3, the pole
+// of the great circle through P1 and P2 (document/pointer_add.h); and the
+// commands on the item nearest to M (document/nearest_item.h).
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QMenu>
+#include <QTableView>
+
+#include "app/VN_CHILDWIN.h"
+#include "app/chart_widget.h"
+#include "app/child_commands.h"
+#include "app/prompter.h"
+#include "app/qt_text.h"
+#include "app/table_model.h"
+#include "document/circle_selection.h"
+#include "document/entry_commands.h"
+#include "document/nearest_item.h"
+#include "document/pointer_add.h"
+
+namespace vornet::app {
+namespace {
+
+using document::PointerAdd;
+
+struct AddEntry {
+  const char* caption;
+  PointerAdd add;
+  bool great_circle;
+  // 1: the entry names P1, P2 or P3 and is shown only after a drag; 0:
+  // shown only without one.
+  int tag;
+};
+
+constexpr AddEntry kAddEntries[] = {
+    {"linear", PointerAdd::kLinear, false, 0},
+    {"planar", PointerAdd::kPlanar, false, 0},
+    {"planar (dip direction)", PointerAdd::kPlanarDipDirection, false, 0},
+    {"planar with great circle", PointerAdd::kPlanar, true, 0},
+    {"planar (dip direction) with great circle",
+     PointerAdd::kPlanarDipDirection, true, 0},
+    {"linear (P2)", PointerAdd::kLinear, false, 1},
+    {"linear (P3)", PointerAdd::kLinearP3, false, 1},
+    {"planar (P2)", PointerAdd::kPlanar, false, 1},
+    {"planar (P3)", PointerAdd::kPlanarP3, false, 1},
+    {"planar (P2) with great circle", PointerAdd::kPlanar, true, 1},
+    {"planar (P3) with great circle", PointerAdd::kPlanarP3, true, 1},
+    {"linear (P2), planar (P3)", PointerAdd::kLinearP2PlanarP3, false, 1},
+    {"linear (P2), planar (P3) with great circle",
+     PointerAdd::kLinearP2PlanarP3, true, 1},
+    {"linear (P1), linear (P2), planar (P3)", PointerAdd::kLinearP1P2PlanarP3,
+     false, 1},
+    {"linear (P1), linear (P2), planar (P3) with great circle",
+     PointerAdd::kLinearP1P2PlanarP3, true, 1},
+};
+
+struct ItemEntry {
+  const char* caption;
+  TVNTChild::ItemCommand command;
+};
+
+constexpr ItemEntry kItemEntries[] = {
+    {"&Modify item", TVNTChild::ItemCommand::kModify},
+    {"M&odify item mark", TVNTChild::ItemCommand::kModifyMark},
+    {"&Show comment", TVNTChild::ItemCommand::kShowComment},
+    {"&Cut item", TVNTChild::ItemCommand::kCut},
+    {"&Delete item", TVNTChild::ItemCommand::kDelete},
+    {"Co&py item", TVNTChild::ItemCommand::kCopy},
+};
+
+constexpr render::Colour kCrosshairColour = render::kRed;
+
+}  // namespace
+
+void TVNTChild::RunItemCommand(ItemCommand command,
+                               const render::ToolPoint& menu_position) {
+  if (menu_position.radius > 1.0) return;
+  document::Table& table = project_.table;
+  for (int row = 1; row <= table.row_count(); ++row) {
+    table.SetSelected(row, false);
+  }
+  const core::Direction target = document::CircleDirectionOf(
+      menu_position.angle, menu_position.theta, project_.hemisphere);
+  const document::NearestItem found = document::FindNearestItem(
+      project_, target, settings_->preferences.mouse_select_angle);
+  if (found.row == 0) {
+    SyncSelectionToView();
+    return;
+  }
+  render::Chart& chart = chart_->chart();
+  render::Crosshair crosshair;
+  crosshair.mode = render::CrosshairMode::kPolar;
+  crosshair.colour = kCrosshairColour;
+  crosshair.position = document::DisplayedEnd(
+      found.direction, project_.projection, project_.hemisphere,
+      project_.notation == core::Notation::kPoleDistance);
+  chart.SetCrosshair(0, crosshair);
+  chart_->repaint();
+  table.SetSelected(found.row, true);
+  document::SelectionChanged(project_);
+  SyncSelectionToView();
+  ShowPanel();
+
+  switch (command) {
+    case ItemCommand::kCut:
+      RunDelete(/*cut=*/true);
+      break;
+    case ItemCommand::kDelete:
+      RunDelete(/*cut=*/false);
+      break;
+    case ItemCommand::kCopy:
+      RunCopy();
+      break;
+    case ItemCommand::kModifyMark:
+      ExecuteCommand(QStringLiteral("ModMarkSel"));
+      break;
+    case ItemCommand::kModify:
+      if (prompter_->Ask(QStringLiteral("Modify this item?"),
+                         Prompter::Buttons::kYesNo) == Prompter::Answer::kYes) {
+        table_view_->scrollTo(model_->index(found.row - 1, 0),
+                              QAbstractItemView::EnsureVisible);
+        SwitchView(document::View::kText);
+      }
+      break;
+    case ItemCommand::kShowComment: {
+      const std::string& comment = project_.panel.comment;
+      prompter_->Inform(comment.empty() ? QStringLiteral("No comment!")
+                                        : FromUtf8(comment));
+      break;
+    }
+  }
+  chart.SetCrosshair(0, {});
+  chart.SetCrosshair(1, {});
+  if (IsChartView(project_.view)) RedrawDiagram();
+  emit StateChanged();
+}
+
+void TVNTChild::FillAngleMenu(QMenu& menu,
+                              const render::ToolPoint& menu_position) {
+  menu.setObjectName(QStringLiteral("AnglePop"));
+  QMenu* add_menu = menu.addMenu(QStringLiteral("&Add"));
+  const bool dragged = press_.moved;
+  const bool pole_distance = project_.notation == core::Notation::kPoleDistance;
+  for (const AddEntry& entry : kAddEntries) {
+    QAction* action = add_menu->addAction(QString::fromUtf8(entry.caption));
+    bool visible = (entry.tag == 1) == dragged;
+    if (pole_distance && entry.add == PointerAdd::kPlanarDipDirection &&
+        !entry.great_circle) {
+      visible = false;
+    }
+    action->setVisible(visible);
+    connect(action, &QAction::triggered, this, [this, entry, menu_position] {
+      StorePanel();
+      document::PointerPositions positions;
+      positions.m = menu_position.display();
+      positions.m_radius = menu_position.radius;
+      positions.p1 = press_.p1.display();
+      positions.p3 = press_.reading.p3;
+      ShowMessages(document::AddAtPointer(project_, entry.add,
+                                          entry.great_circle, positions));
+      Refresh();
+      emit StateChanged();
+    });
+  }
+  for (const ItemEntry& entry : kItemEntries) {
+    QAction* action = menu.addAction(QString::fromUtf8(entry.caption));
+    connect(action, &QAction::triggered, this, [this, entry, menu_position] {
+      RunItemCommand(entry.command, menu_position);
+    });
+  }
+}
+
+}  // namespace vornet::app
