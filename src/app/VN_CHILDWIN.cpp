@@ -172,6 +172,14 @@ void TVNTChild::BuildTableMenu() {
             };
             // The first four entries make the "&Type" submenu.
             constexpr int kTypeEntries = 4;
+            QAction* modify_marks =
+                menu.addAction(QStringLiteral("&Modify mark(s)"));
+            modify_marks->setObjectName(QStringLiteral("ModMarkSel"));
+            modify_marks->setEnabled(
+                StateOf(QStringLiteral("ModMarkSel")).enabled);
+            connect(modify_marks, &QAction::triggered, this, [this] {
+              ExecuteCommand(QStringLiteral("ModMarkSel"));
+            });
             QMenu* type_menu = menu.addMenu(QStringLiteral("&Type"));
             int index = 0;
             for (const Entry& entry : kEntries) {

@@ -147,7 +147,7 @@ class TVNTChild : public QWidget {
   void SetChartTool(document::ChartTool tool);
   document::ChartTool chart_tool() const { return project_.tool; }
   // The stereogram view enables all four tools, the density view the
-  // angle and label tools, other views none.
+  // angle and label tools, the rose view the label tool, other views none.
   bool ChartToolEnabled(document::ChartTool tool) const;
 
   // Chart labels. EditLabel loads the label dialog from the label and on

@@ -29,6 +29,7 @@
 #include "app/cont_weight_data_dialog.h"
 #include "app/density_options_dialog.h"
 #include "app/diagram_dialog.h"
+#include "app/label_dialog.h"
 #include "app/mark_dialog.h"
 #include "app/preferences_dialog.h"
 #include "app/progress_win.h"
@@ -113,6 +114,7 @@ TMainForm::TMainForm(const FramePaths& paths, Prompter* prompter,
   diagram_dialog_ = new TDiagramDlg(this);
   vector_dialog_ = new TVectorOptions(this);
   column_dialog_ = new TContWeightDataDLG(this);
+  label_dialog_ = new TLabelDlg(this);
   mdi_area_ = new QMdiArea(this);
   mdi_area_->setObjectName(QStringLiteral("MdiArea"));
   setCentralWidget(mdi_area_);
@@ -209,6 +211,8 @@ void TMainForm::CreateActions() {
   edit_menu->addSeparator();
   AddRoutedAction(edit_menu, "DeleteSel",
                   QStringLiteral("&Delete selected row/item(s)"), false);
+  AddRoutedAction(edit_menu, "DeleteAllLabels",
+                  QStringLiteral("Delete &all labels"), false);
   AddRoutedAction(edit_menu, "SelectAllSel",
                   QStringLiteral("&Select all row/item(s)"), false);
   AddRoutedAction(edit_menu, "InvertSelection",
@@ -230,6 +234,19 @@ void TMainForm::CreateActions() {
                   QStringLiteral("&Density stereogram"), true);
   AddRoutedAction(view_menu, "RoseDiagramData1",
                   QStringLiteral("&Rose diagram"), true);
+  view_menu->addSeparator();
+  AddRoutedAction(view_menu, "AngleTool", QStringLiteral("&Angle tool"), true)
+      ->setStatusTip(
+          QStringLiteral("Measure angles; add and modify data items"));
+  AddRoutedAction(view_menu, "CircSelTool",
+                  QStringLiteral("&Circle selection"), true)
+      ->setStatusTip(QStringLiteral("Select items in the small circle"));
+  AddRoutedAction(view_menu, "CircSelPlusTool",
+                  QStringLiteral("Circle selection a&dding"), true)
+      ->setStatusTip(
+          QStringLiteral("Add items in the small circle to the selection"));
+  AddRoutedAction(view_menu, "LabelTool", QStringLiteral("&Label tool"), true);
+  view_menu->addSeparator();
   AddRoutedAction(view_menu, "GlobalComment1",
                   QStringLiteral("&Global comment ..."), true);
   AddRoutedAction(view_menu, "EulerData1",
@@ -375,6 +392,20 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
   }
 }
 
+void TMainForm::ShowChartStatus(const TVNTChild* child) {
+  if (child != ActiveChild() || status_panels_[0] == nullptr) return;
+  const ChartStatus& status = child->chart_status();
+  for (int i = 0; i <= 4; ++i) {
+    QLabel* panel = status_panels_[i];
+    panel->setText(status.panels ? status.panel[static_cast<std::size_t>(i)]
+                   : i == 0      ? status.text
+                                 : QString());
+    QFont font = panel->font();
+    font.setItalic(status.panels && status.italic);
+    panel->setFont(font);
+  }
+}
+
 QAction* TMainForm::action(const QString& name) const {
   const auto found = actions_.find(name);
   return found == actions_.end() ? nullptr : found->second;
@@ -421,7 +452,7 @@ void TMainForm::MDIActionUpdate() {
 
 ChildServices TMainForm::ChildServicesOf() {
   return {&settings_,      prompter_,     progress_win_, paths_.undo_directory,
-          density_dialog_, column_dialog_};
+          density_dialog_, column_dialog_, label_dialog_};
 }
 
 QString TMainForm::NextUntitledName() {
@@ -433,6 +464,8 @@ QMdiSubWindow* TMainForm::AddChildWindow(TVNTChild* child) {
   child->setAttribute(Qt::WA_DeleteOnClose);
   child->set_save_directory(&save_directory_);
   connect(child, &TVNTChild::StateChanged, this, [this] { MDIActionUpdate(); });
+  connect(child, &TVNTChild::ChartStatusChanged, this,
+          [this, child] { ShowChartStatus(child); });
   QMdiSubWindow* window = mdi_area_->addSubWindow(child);
   window->setAttribute(Qt::WA_DeleteOnClose);
   return window;

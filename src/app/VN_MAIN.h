@@ -26,6 +26,7 @@ namespace vornet::app {
 
 class Prompter;
 class TContWeightDataDLG;
+class TLabelDlg;
 class TDensityOpionsDlg;
 class TDiagramDlg;
 class TPreferencesDlg;
@@ -97,6 +98,8 @@ class TMainForm : public QMainWindow {
  private:
   void CreateActions();
   void CreateStatusBar();
+  // Shows the chart read-outs of `child` when it is the active window.
+  void ShowChartStatus(const TVNTChild* child);
   QAction* AddAction(QMenu* menu, const char* name, const QString& caption,
                      const QKeySequence& shortcut = {});
   QAction* AddRoutedAction(QMenu* menu, const char* name,
@@ -151,6 +154,7 @@ class TMainForm : public QMainWindow {
   TDiagramDlg* diagram_dialog_ = nullptr;
   TVectorOptions* vector_dialog_ = nullptr;
   TContWeightDataDLG* column_dialog_ = nullptr;
+  TLabelDlg* label_dialog_ = nullptr;
   QMdiArea* mdi_area_ = nullptr;
   std::map<QString, QAction*> actions_;
   QStringList routed_;  // names of the commands run by the project window

@@ -67,6 +67,9 @@ bool TVNTChild::ChartToolEnabled(ChartTool tool) const {
     case View::kDensityStereo:
       return tool == ChartTool::kAngle || tool == ChartTool::kLabel ||
              tool == ChartTool::kNone;
+    case View::kRoseDiagram:
+      // Labels can be placed on a rose diagram too.
+      return tool == ChartTool::kLabel || tool == ChartTool::kNone;
     default:
       return tool == ChartTool::kNone;
   }

@@ -111,6 +111,22 @@ bool HemisphereEnabled(View view, core::Hemisphere hemisphere) {
   }
 }
 
+namespace {
+
+// The chart tools by their command names.
+struct ToolCommand {
+  const char* name;
+  document::ChartTool tool;
+};
+constexpr ToolCommand kToolCommands[] = {
+    {"AngleTool", document::ChartTool::kAngle},
+    {"CircSelTool", document::ChartTool::kCircSel},
+    {"CircSelPlusTool", document::ChartTool::kCircSelPlus},
+    {"LabelTool", document::ChartTool::kLabel},
+};
+
+}  // namespace
+
 bool TVNTChild::ExecuteCommand(const QString& name) {
   if (!StateOf(name).enabled) return false;
   for (const ViewCommand& command : kViewCommands) {
@@ -150,6 +166,16 @@ bool TVNTChild::ExecuteCommand(const QString& name) {
       RunConversion(command.conversion);
       return true;
     }
+  }
+  for (const ToolCommand& command : kToolCommands) {
+    if (name == QLatin1String(command.name)) {
+      SetChartTool(command.tool);
+      return true;
+    }
+  }
+  if (name == QLatin1String("DeleteAllLabels")) {
+    DeleteAllLabels();
+    return true;
   }
   if (name == QLatin1String("WulffSchmidtNet")) {
     ToggleNet();
@@ -242,6 +268,12 @@ CommandState TVNTChild::StateOf(const QString& name) const {
       return {rows && project_.notation_commands.convert_menu};
     }
   }
+  for (const ToolCommand& command : kToolCommands) {
+    if (name == QLatin1String(command.name)) {
+      return {ChartToolEnabled(command.tool), project_.tool == command.tool};
+    }
+  }
+  if (name == QLatin1String("DeleteAllLabels")) return {HasLabels()};
   if (name == QLatin1String("WulffSchmidtNet")) return {true, net_shown_};
   for (const auto& [command, mode] : kColumnCommands) {
     if (name == QLatin1String(command)) {

@@ -126,6 +126,14 @@ void TVNTChild::RedrawDensity() {
     return;
   }
   chart_->SetDrawing([this](render::Chart& chart, render::Canvas& canvas) {
+    // A paint never computes: while a new grid is computed the progress
+    // window lets paints through, and the old grid is already gone. The
+    // bare chart stands in until the computation's own redraw.
+    if (!density_window_.grid.usable() || project_.density_stale) {
+      render::StartDiagram(chart);
+      chart.Replay(canvas);
+      return;
+    }
     density::DensityRedrawRequest request;
     request.options = settings_->density;
     const density::DensityRedraw redraw =

@@ -301,3 +301,28 @@ TEST_F(OptionCommandsTest, RoseAndVectorOptionsTakeEffectOnOk) {
 
 }  // namespace
 }  // namespace vornet::app
+
+namespace vornet::app {
+namespace {
+
+TEST_F(OptionCommandsTest, ChartToolsAreRoutedWithTheirViewRules) {
+  TVNTChild* child = NewWindow({"10", "20"});
+  Action("StereoData1")->trigger();
+  Action("CircSelTool")->trigger();
+  EXPECT_EQ(child->chart_tool(), document::ChartTool::kCircSel);
+  frame_.MDIActionUpdate();
+  EXPECT_TRUE(Action("CircSelTool")->isChecked());
+  EXPECT_FALSE(Action("AngleTool")->isChecked());
+
+  // The rose view keeps only the label tool.
+  Action("RoseDiagramData1")->trigger();
+  frame_.MDIActionUpdate();
+  EXPECT_FALSE(Action("CircSelTool")->isEnabled());
+  EXPECT_FALSE(Action("AngleTool")->isEnabled());
+  EXPECT_TRUE(Action("LabelTool")->isEnabled());
+  // No label yet: nothing to delete.
+  EXPECT_FALSE(Action("DeleteAllLabels")->isEnabled());
+}
+
+}  // namespace
+}  // namespace vornet::app
