@@ -15,10 +15,9 @@
 #include "analysis/item_groups.h"
 #include "cli/cli_text.h"
 #include "cli/json.h"
+#include "cli/rotate_command.h"
 #include "document/preferences.h"
 #include "document/project.h"
-#include "io/data_file.h"
-#include "render/mark.h"
 
 namespace vornet::cli {
 namespace {
@@ -144,23 +143,12 @@ int RunClusterCommand(CommandArgs args, std::ostream& out, std::ostream& err) {
   if (!clusters) return UsageError(err, "no --k given");
 
   document::Preferences preferences;
-  preferences.default_input = pole_distance ? 1 : 0;
   document::Project project;
-  const io::ReadReport read =
-      io::ReadDataFile(project, path, preferences, render::DefaultMark());
-  if (!read.status.ok()) {
-    err << "vornet-cli cluster: " << path << ": "
-        << OneLine(read.status.message()) << "\n";
+  // Refused lines are listed; they do not change this command's exit code.
+  bool complete = true;
+  if (!analysis_files::LoadDataFile("cluster", path, pole_distance, project,
+                                    preferences, &complete, err)) {
     return 1;
-  }
-  if (read.not_a_project_file) {
-    err << "vornet-cli cluster: " << path
-        << ": not a Vornet project file (its first line is not \"Vornet\")\n";
-    return 1;
-  }
-  for (const io::LineProblem& problem : read.refused_lines) {
-    err << path << ":" << problem.line_number << ": "
-        << OneLine(problem.message) << "\n";
   }
 
   // The up-down control cannot go above its maximum, the row count.
