@@ -14,6 +14,7 @@
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -272,7 +273,10 @@ void TRoseDiagramDlg::ShowOptions() {
   rose2_->setChecked(options_.style() == 2);
   rose1_->setAutoExclusive(true);
   rose2_->setAutoExclusive(true);
-  glide_sec_->setCurrentIndex(options_.glide_sec);
+  // Nothing chosen yet (-1, as a settings file without the value leaves
+  // it) counts as, and is shown as, "No gliding sector"; the stored value
+  // stays until the user picks an item.
+  glide_sec_->setCurrentIndex(std::max(options_.glide_sec, 0));
   fillcolor_->SetColour(options_.fillcolor);
   line_color_->SetColour(options_.line_color);
   line_width_->setCurrentIndex(options_.line_width);
