@@ -15,6 +15,7 @@
 #include "cli/commands.h"
 #include "cli/dispatch.h"
 #include "testing/paths.h"
+#include "testing/qt_test_environment.h"
 
 namespace vornet::cli {
 namespace {
@@ -22,34 +23,12 @@ namespace {
 using namespace std::string_literals;
 
 std::filesystem::path TempDir() {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() /
-      ("vornet_render_test_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  return dir;
+  return testing::ProcessTempDir("vornet_render_test");
 }
 
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (QGuiApplication::instance() == nullptr) {
-      app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-  }
-  void TearDown() override {
-    app_.reset();
-    std::filesystem::remove_all(TempDir());
-  }
-
- private:
-  int argc_ = 1;
-  char arg0_[16] = "render_command";
-  char* argv_[2] = {arg0_, nullptr};
-  std::unique_ptr<QGuiApplication> app_;
-};
-
 const ::testing::Environment* const kQtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+    ::testing::AddGlobalTestEnvironment(
+        new testing::QtTestEnvironment(TempDir()));
 
 struct Result {
   int code;

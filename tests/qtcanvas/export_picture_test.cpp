@@ -18,39 +18,18 @@
 #include "render/chart_export.h"
 #include "render/chart_label.h"
 #include "testing/paths.h"
+#include "testing/qt_test_environment.h"
 
 namespace vornet::qtcanvas {
 namespace {
 
 std::filesystem::path TempDir() {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() /
-      ("vornet_export_test_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  return dir;
+  return testing::ProcessTempDir("vornet_export_test");
 }
 
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (QGuiApplication::instance() == nullptr) {
-      app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-  }
-  void TearDown() override {
-    app_.reset();
-    std::filesystem::remove_all(TempDir());
-  }
-
- private:
-  int argc_ = 1;
-  char arg0_[16] = "export_picture";
-  char* argv_[2] = {arg0_, nullptr};
-  std::unique_ptr<QGuiApplication> app_;
-};
-
 const ::testing::Environment* const kQtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+    ::testing::AddGlobalTestEnvironment(
+        new testing::QtTestEnvironment(TempDir()));
 
 // A stand-in diagram for the export mechanics: the black plot disc, a red
 // diameter and a text, plus one label. At 1200 x 800 the disc has its
