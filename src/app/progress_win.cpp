@@ -1,9 +1,12 @@
 #include "app/progress_win.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -71,4 +74,22 @@ void TProgressWin::ShowPosition() {
   bar_->setFormat(PercentText(position, total));
 }
 
+bool TProgressWin::event(QEvent* event) {
+  if (event->type() == QEvent::WindowDeactivate && isVisible()) {
+    // Activation cannot be taken back inside the deactivation itself: the
+    // window system is still handing it over.
+    QTimer::singleShot(0, this, &TProgressWin::TakeFocusBack);
+  }
+  return QDialog::event(event);
+}
+
+void TProgressWin::TakeFocusBack() {
+  if (!isVisible() || isActiveWindow()) return;
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (modal != nullptr && modal != this) return;
+  raise();
+  activateWindow();
+}
+
 }  // namespace vornet::app
+

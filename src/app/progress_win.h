@@ -21,6 +21,11 @@ namespace vornet::app {
 // (the button's click among them) be processed; steps reported from
 // worker threads only record the position, which the bar shows at the
 // next step on the user-interface thread.
+//
+// While it is shown it takes the focus back whenever another window of the
+// program becomes active, so that the user's keys (Esc, Enter, Space on
+// "&Cancel") reach it during a computation; a modal dialog opened meanwhile
+// keeps the focus.
 class TProgressWin : public QDialog, public density::DensityProgress {
   Q_OBJECT
 
@@ -37,8 +42,12 @@ class TProgressWin : public QDialog, public density::DensityProgress {
   // The bar's text for a position of a total: "37 %".
   static QString PercentText(int position, int total);
 
+ protected:
+  bool event(QEvent* event) override;
+
  private:
   void ShowPosition();
+  void TakeFocusBack();
 
   QProgressBar* bar_ = nullptr;
   QPushButton* cancel_ = nullptr;

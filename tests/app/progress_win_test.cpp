@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPushButton>
+#include <QWidget>
 
 #include "app/app_fixture.h"
 
@@ -44,6 +46,29 @@ TEST(TProgressWin, CancelSetsTheFlagUntilShownAgain) {
   progress.ShowProgress();
   EXPECT_FALSE(progress.ProgressCancelled());
   EXPECT_EQ(cancel->text(), QStringLiteral("&Cancel"));
+}
+
+TEST(TProgressWin, TakesTheFocusBackWhileShown) {
+  TestApplication();
+  TProgressWin progress;
+  QWidget other;
+  other.show();
+  progress.ShowProgress();
+  progress.activateWindow();
+  QApplication::processEvents();
+  ASSERT_TRUE(progress.isActiveWindow());
+
+  other.activateWindow();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_TRUE(progress.isActiveWindow());
+
+  // Hidden, it leaves the focus where the user puts it.
+  progress.hide();
+  other.activateWindow();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_TRUE(other.isActiveWindow());
 }
 
 }  // namespace
