@@ -128,6 +128,11 @@ std::vector<Setup> Setups() {
                     DensityMode::kPlain, cosine});
   setups.push_back(
       {"CosineM20Polar", Data::kUniform, false, DensityMode::kPlain, cosine});
+  // Odd exponents have no moment form: every pair is summed.
+  DensityParameters odd_cosine = cosine;
+  odd_cosine.cosine_exp = 21;
+  setups.push_back({"CosineM21AxialClustered", Data::kClustered, true,
+                    DensityMode::kPlain, odd_cosine});
   DensityParameters fisher = Parameters(DensityMethod::kFisher);
   fisher.fisher_k = 20;
   setups.push_back(

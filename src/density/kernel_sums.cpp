@@ -6,6 +6,7 @@
 
 #include "core/spherical.h"
 #include "core/tolerances.h"
+#include "density/cosine_sums_avx2.h"
 #include "density/kernel_math.h"
 #include "density/kernel_packs.h"
 
@@ -32,18 +33,48 @@ void CopyOut(const NodeValues& values, const NodeBlock& block, double* out) {
   std::copy_n(values.begin(), block.count, out);
 }
 
+// (cos h)^m of one pack of nodes: |cos h| for axial items; polar items
+// beyond 90 degrees (cos h < 0) add nothing.
+template <bool kAxial>
+Pack CosineBase(const NodeBlock& block, int j, const ItemVector& v) {
+  const Pack c = Dot(block, j, v);
+  return kAxial ? simd::Abs(c) : simd::Max(c, Broadcast(0.0));
+}
+
 template <bool kAxial>
 void CosineSumsOf(const KernelItems& items, Weighting weighting, int m,
                   const NodeBlock& block, NodeValues& sums) {
-  const Pack zero = Broadcast(0.0);
+  // Four packs share one walk over the exponent's bits: the walk costs as
+  // much as the multiplications of one pack, and the four chains of
+  // multiplications are independent. Every lane still sees the same
+  // operations in the same order as simd::PowerOf.
+  constexpr int kGroup = 4 * kLanes;
+  const int grouped = block.padded / kGroup * kGroup;
   for (std::size_t k = 0; k < items.size(); ++k) {
     const ItemVector v = ItemAt(items, k);
     const Pack w = Broadcast(WeightOf(items, weighting, k));
-    for (int j = 0; j < block.padded; j += kLanes) {
-      const Pack c = Dot(block, j, v);
-      // Polar items beyond 90 degrees (cos h < 0) add nothing.
-      const Pack base = kAxial ? simd::Abs(c) : simd::Max(c, zero);
-      Store(&sums[j], Load(&sums[j]) + w * simd::PowerOf(base, m));
+    for (int j = 0; j < grouped; j += kGroup) {
+      std::array<Pack, 4> base = {
+          CosineBase<kAxial>(block, j, v),
+          CosineBase<kAxial>(block, j + kLanes, v),
+          CosineBase<kAxial>(block, j + 2 * kLanes, v),
+          CosineBase<kAxial>(block, j + 3 * kLanes, v)};
+      std::array<Pack, 4> power = {Broadcast(1.0), Broadcast(1.0),
+                                   Broadcast(1.0), Broadcast(1.0)};
+      for (int e = m; e > 0; e >>= 1) {
+        if (e & 1) {
+          for (int i = 0; i < 4; ++i) power[i] *= base[i];
+        }
+        for (int i = 0; i < 4; ++i) base[i] *= base[i];
+      }
+      for (int i = 0; i < 4; ++i) {
+        double* sum = &sums[j + i * kLanes];
+        Store(sum, Load(sum) + w * power[i]);
+      }
+    }
+    for (int j = grouped; j < block.padded; j += kLanes) {
+      Store(&sums[j], Load(&sums[j]) +
+                          w * simd::PowerOf(CosineBase<kAxial>(block, j, v), m));
     }
   }
 }
@@ -157,6 +188,35 @@ NodeBlock::NodeBlock(std::span<const core::Direction> nodes)
 
 void CosineSums(const KernelItems& items, Weighting weighting, int m,
                 const NodeBlock& block, double* out) {
+  static const bool avx2 = HasAvx2();
+  if (!avx2) {
+    CosineSumsTwoLane(items, weighting, m, block, out);
+    return;
+  }
+  alignas(32) NodeValues sums{};
+  CosineSumsTask task;
+  task.x = items.x.data();
+  task.y = items.y.data();
+  task.z = items.z.data();
+  task.weights =
+      weighting == Weighting::kByValue ? items.values.data() : nullptr;
+  task.items = items.size();
+  task.nx = block.x.data();
+  task.ny = block.y.data();
+  task.nz = block.z.data();
+  // Lanes past `padded` read the block's zero-initialised tail and sum
+  // zeros: 0^m = 0 for m >= 1. kCapacity is a multiple of 4.
+  static_assert(NodeBlock::kCapacity % 4 == 0);
+  task.lanes = (block.padded + 3) / 4 * 4;
+  task.m = m;
+  task.axial = items.axial;
+  task.sums = sums.data();
+  CosineSumsAvx2(task);
+  CopyOut(sums, block, out);
+}
+
+void CosineSumsTwoLane(const KernelItems& items, Weighting weighting, int m,
+                       const NodeBlock& block, double* out) {
   alignas(16) NodeValues sums{};
   if (items.axial) {
     CosineSumsOf<true>(items, weighting, m, block, sums);

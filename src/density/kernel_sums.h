@@ -59,8 +59,13 @@ enum class Weighting { kUnit, kByValue };
 
 // Sum of (cos h)^m: |cos h|^m for axial items, and for polar items only
 // those with h <= 90 degrees. m >= 1. `out` has block.count entries.
+// Four lanes per instruction where the processor has AVX2, else two.
 void CosineSums(const KernelItems& items, Weighting weighting, int m,
                 const NodeBlock& block, double* out);
+// The two-lane loop alone, whatever the processor; bit-identical to
+// CosineSums.
+void CosineSumsTwoLane(const KernelItems& items, Weighting weighting, int m,
+                       const NodeBlock& block, double* out);
 
 // Sum of exp(K (cos h - 1)), plus exp(K (cos(180 - h) - 1)) for axial
 // items: the Fisher kernel without its constant factor.
