@@ -10,38 +10,6 @@
 
 namespace vornet::document {
 namespace {
-
-// Base-128 varints: seven bits a byte, low bits first, the high bit set on
-// every byte but the last. Cell lengths (at most 4 bytes a character, 255
-// characters) take one or two bytes.
-std::size_t VarintSize(std::size_t value) {
-  std::size_t size = 1;
-  while (value >= 0x80) {
-    value >>= 7;
-    ++size;
-  }
-  return size;
-}
-
-unsigned char* PutVarint(unsigned char* out, std::size_t value) {
-  while (value >= 0x80) {
-    *out++ = static_cast<unsigned char>(value | 0x80);
-    value >>= 7;
-  }
-  *out++ = static_cast<unsigned char>(value);
-  return out;
-}
-
-std::size_t GetVarint(const unsigned char*& in) {
-  std::size_t value = *in & 0x7F;
-  int shift = 7;
-  while (*in++ & 0x80) {
-    value |= static_cast<std::size_t>(*in & 0x7F) << shift;
-    shift += 7;
-  }
-  return value;
-}
-
 unsigned char FoldCase(char c) {
   const auto u = static_cast<unsigned char>(c);
   return (u >= 'a' && u <= 'z') ? static_cast<unsigned char>(u - 'a' + 'A') : u;
@@ -55,244 +23,8 @@ ExtraColumn CutDefinition(ExtraColumn definition) {
 
 }  // namespace
 
-// Chunks grow with the pool, from kFirstChunkBytes to kMaxChunkBytes, so
-// that a small table holds little unused memory and a large one few
-// chunks. A block larger than a chunk's room gets a chunk of its own size.
-constexpr std::size_t kFirstChunkBytes = 4096;
-constexpr std::size_t kMaxChunkBytes = std::size_t{1} << 20;
 // The pool is compacted once its dead bytes pass this and half of it.
 constexpr std::size_t kCompactDeadBytes = std::size_t{1} << 22;
-
-Table::RowPool& Table::RowPool::operator=(const RowPool& other) {
-  // The rows the assignment brings are copies, in heap blocks; the rows
-  // that used this pool are being replaced.
-  if (this != &other) Clear();
-  return *this;
-}
-
-Table::RowPool& Table::RowPool::operator=(RowPool&& other) noexcept {
-  if (this != &other) {
-    Clear();
-    last_ = std::exchange(other.last_, nullptr);
-    next_ = std::exchange(other.next_, nullptr);
-    left_ = std::exchange(other.left_, 0);
-    live_bytes_ = std::exchange(other.live_bytes_, 0);
-    chunk_bytes_ = std::exchange(other.chunk_bytes_, 0);
-  }
-  return *this;
-}
-
-unsigned char* Table::RowPool::Allocate(std::size_t bytes) {
-  bytes += bytes & 1;  // keeps every block at an even address
-  if (bytes > left_) {
-    constexpr std::size_t kHeader = sizeof(Chunk);  // a multiple of 2
-    std::size_t size = std::clamp(chunk_bytes_, kFirstChunkBytes,
-                                  kMaxChunkBytes);
-    size = std::max(size, bytes + kHeader);
-    auto* chunk = new unsigned char[size];
-    const Chunk header{last_};
-    std::memcpy(chunk, &header, sizeof header);
-    last_ = reinterpret_cast<Chunk*>(chunk);
-    next_ = chunk + kHeader;
-    left_ = size - kHeader;
-    chunk_bytes_ += size;
-  }
-  unsigned char* block = next_;
-  next_ += bytes;
-  left_ -= bytes;
-  live_bytes_ += bytes;
-  return block;
-}
-
-void Table::RowPool::Clear() {
-  while (last_ != nullptr) {
-    Chunk header;
-    std::memcpy(&header, last_, sizeof header);
-    delete[] reinterpret_cast<unsigned char*>(last_);
-    last_ = header.previous;
-  }
-  next_ = nullptr;
-  left_ = 0;
-  live_bytes_ = 0;
-  chunk_bytes_ = 0;
-}
-
-namespace {
-
-// Copies n bytes without a library call for the short texts of cells:
-// two fixed-size copies that overlap in the middle.
-void CopyCellText(unsigned char* out, const char* text, std::size_t n) {
-  if (n >= 8 && n <= 16) {
-    std::memcpy(out, text, 8);
-    std::memcpy(out + n - 8, text + n - 8, 8);
-  } else if (n >= 4 && n < 8) {
-    std::memcpy(out, text, 4);
-    std::memcpy(out + n - 4, text + n - 4, 4);
-  } else if (n < 4) {
-    for (std::size_t i = 0; i < n; ++i) {
-      out[i] = static_cast<unsigned char>(text[i]);
-    }
-  } else {
-    std::memcpy(out, text, n);
-  }
-}
-
-}  // namespace
-
-// Block layout: n (cells stored), L (bytes of the length list), the n
-// lengths, the n texts. L lets a reader skip to the texts without
-// decoding every length.
-Table::PackedCells::PackedCells(std::span<const std::string_view> texts,
-                                RowPool* pool) {
-  std::size_t count = texts.size();
-  while (count > 0 && texts[count - 1].empty()) --count;
-  if (count == 0) return;
-  // Lengths after cutting, computed once; rows rarely have more cells.
-  constexpr std::size_t kInlineCells = 16;
-  std::size_t inline_lengths[kInlineCells];
-  std::vector<std::size_t> heap_lengths;
-  std::size_t* lengths = inline_lengths;
-  if (count > kInlineCells) {
-    heap_lengths.resize(count);
-    lengths = heap_lengths.data();
-  }
-  std::size_t lengths_bytes = count;  // one byte each below 128
-  std::size_t text_bytes = 0;
-  bool short_lengths = true;  // every length below 128
-  for (std::size_t i = 0; i < count; ++i) {
-    std::size_t length = texts[i].size();
-    if (length >= 0x80) {
-      if (length > kMaxCellChars) length = CutLength(texts[i], kMaxCellChars);
-      if (length >= 0x80) {
-        lengths_bytes += VarintSize(length) - 1;
-        short_lengths = false;
-      }
-    }
-    lengths[i] = length;
-    text_bytes += length;
-  }
-  const std::size_t total = VarintSize(count) + VarintSize(lengths_bytes) +
-                            lengths_bytes + text_bytes;
-  unsigned char* block = nullptr;
-  if (pool != nullptr) {
-    block = pool->Allocate(total);
-    bits_ = reinterpret_cast<std::uintptr_t>(block) | kPooledBit;
-  } else {
-    block = new unsigned char[total];
-    bits_ = reinterpret_cast<std::uintptr_t>(block);
-  }
-  unsigned char* out = PutVarint(block, count);
-  out = PutVarint(out, lengths_bytes);
-  if (short_lengths) {
-    for (std::size_t i = 0; i < count; ++i) {
-      *out++ = static_cast<unsigned char>(lengths[i]);
-    }
-  } else {
-    for (std::size_t i = 0; i < count; ++i) out = PutVarint(out, lengths[i]);
-  }
-  for (std::size_t i = 0; i < count; ++i) {
-    CopyCellText(out, texts[i].data(), lengths[i]);
-    out += lengths[i];
-  }
-}
-
-Table::PackedCells::PackedCells(const PackedCells& other) {
-  const std::size_t size = other.ByteSize();
-  if (size == 0) return;
-  unsigned char* block = new unsigned char[size];
-  std::memcpy(block, other.block(), size);
-  bits_ = reinterpret_cast<std::uintptr_t>(block);
-}
-
-Table::PackedCells& Table::PackedCells::operator=(const PackedCells& other) {
-  if (this != &other) *this = PackedCells(other);
-  return *this;
-}
-
-Table::PackedCells& Table::PackedCells::operator=(
-    PackedCells&& other) noexcept {
-  if (this != &other) {
-    if (!pooled()) delete[] block();
-    bits_ = other.bits_;
-    other.bits_ = 0;
-  }
-  return *this;
-}
-
-void Table::PackedCells::MoveToPool(RowPool& pool) {
-  if (!pooled()) return;
-  const std::size_t size = ByteSize();
-  unsigned char* block = pool.Allocate(size);
-  std::memcpy(block, this->block(), size);
-  bits_ = reinterpret_cast<std::uintptr_t>(block) | kPooledBit;
-}
-
-std::size_t Table::PackedCells::size() const {
-  const unsigned char* in = block();
-  if (in == nullptr) return 0;
-  return GetVarint(in);
-}
-
-std::string_view Table::PackedCells::Get(std::size_t column) const {
-  const unsigned char* const block = this->block();
-  if (block == nullptr) return {};
-  // The usual block: fewer than 128 cells, each shorter than 128 bytes, so
-  // every number is one byte and the length list is as long as the count.
-  if (block[0] < 0x80 && block[1] == block[0]) {
-    const std::size_t count = block[0];
-    if (column >= count) return {};
-    const unsigned char* lengths = block + 2;
-    std::size_t offset = 2 + count;
-    for (std::size_t i = 0; i < column; ++i) offset += lengths[i];
-    return {reinterpret_cast<const char*>(block + offset), lengths[column]};
-  }
-  const unsigned char* in = block;
-  const std::size_t count = GetVarint(in);
-  if (column >= count) return {};
-  const std::size_t lengths_bytes = GetVarint(in);
-  const unsigned char* text = in + lengths_bytes;
-  for (std::size_t i = 0; i < column; ++i) text += GetVarint(in);
-  const std::size_t length = GetVarint(in);
-  return {reinterpret_cast<const char*>(text), length};
-}
-
-void Table::PackedCells::GetAll(std::string_view* out) const {
-  GetFirst(out, size());
-}
-
-void Table::PackedCells::GetFirst(std::string_view* out, std::size_t n) const {
-  const unsigned char* in = block();
-  if (in == nullptr) return;
-  const std::size_t count = GetVarint(in);
-  const std::size_t lengths_bytes = GetVarint(in);
-  const unsigned char* text = in + lengths_bytes;
-  if (n > count) n = count;
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t length = GetVarint(in);
-    out[i] = {reinterpret_cast<const char*>(text), length};
-    text += length;
-  }
-}
-
-bool Table::PackedCells::OverwriteSameLength(std::size_t column,
-                                             std::string_view text) {
-  const std::string_view old = Get(column);
-  if (old.empty() || old.size() != text.size()) return false;
-  // memmove: `text` may be this very cell.
-  std::memmove(const_cast<char*>(old.data()), text.data(), text.size());
-  return true;
-}
-
-std::size_t Table::PackedCells::ByteSize() const {
-  const unsigned char* const block = this->block();
-  if (block == nullptr) return 0;
-  const unsigned char* in = block;
-  const std::size_t count = GetVarint(in);
-  const std::size_t lengths_bytes = GetVarint(in);
-  const unsigned char* text = in + lengths_bytes;
-  for (std::size_t i = 0; i < count; ++i) text += GetVarint(in);
-  return static_cast<std::size_t>(text - block);
-}
 
 std::string Table::Header(int column) const {
   const bool pole_distance = header_notation_ == core::Notation::kPoleDistance;
@@ -523,7 +255,7 @@ void Table::TruncateRows(std::size_t keep) {
 }
 
 std::uint32_t Table::TakeOrderNumber() {
-  if (next_order_ == std::numeric_limits<std::uint32_t>::max()) {
+  if (next_order_ == std::numeric_limits<std::uint32_t>::max()) [[unlikely]] {
     // Renumber 0..R-1 in insertion order; gaps left by deleted rows go.
     std::vector<std::size_t> by_order(rows_.size());
     for (std::size_t i = 0; i < by_order.size(); ++i) by_order[i] = i;
@@ -551,6 +283,21 @@ int Table::AppendRowWithCells(std::span<const std::string_view> cells) {
   if (cells.size() > limit) cells = cells.first(limit);
   Row row;
   row.order = TakeOrderNumber();
+  // Item rows repeat their record, type word and mark from row to row:
+  // those cells are shared when they are, the rest stored per row.
+  constexpr std::size_t kInlineCells = 16;
+  if (cells.size() > static_cast<std::size_t>(kMarkColumn) &&
+      cells.size() <= kInlineCells) {
+    const std::array<std::string_view, 3> repeated = {
+        cells[kRecordColumn], cells[kTypeColumn], cells[kMarkColumn]};
+    if (PackedCells::AllShort(cells)) {
+      if (const unsigned char* shared = pool_.SharedCells(repeated)) {
+        row.cells = PackedCells(cells, shared, pool_);
+        rows_.push_back(std::move(row));
+        return row_count();
+      }
+    }
+  }
   if (cells.size() > static_cast<std::size_t>(kNumberColumn) &&
       !cells[kNumberColumn].empty()) {
     std::vector<std::string_view> views(cells.begin(), cells.end());

@@ -213,11 +213,30 @@ class Table {
     // Frees every chunk: no pooled block may be read afterwards.
     void Clear();
 
+    // The cells a run of appended rows repeats (the record, the type word
+    // and the mark column of item rows), packed once in this pool and
+    // shared by those rows: the packed cells holding `texts` at the
+    // shared columns, found among the recent ones or packed now; nullptr
+    // when the texts are long or this pool holds its most already. Valid
+    // until Clear().
+    const unsigned char* SharedCells(
+        std::span<const std::string_view, 3> texts);
+
    private:
     struct Chunk {
       Chunk* previous;
     };
-    Chunk* last_ = nullptr;  // chunks linked from the newest
+    // A packed group of shared cells and views of its texts.
+    struct Shared {
+      const unsigned char* cells = nullptr;
+      std::array<std::string_view, 3> texts;
+    };
+    // Few: a file adds most rows with one mark or two.
+    static constexpr std::size_t kMaxShared = 8;
+    std::array<Shared, kMaxShared> shared_;
+    std::size_t shared_count_ = 0;
+    std::size_t last_shared_ = 0;  // the one found last
+    Chunk* last_ = nullptr;        // chunks linked from the newest
     unsigned char* next_ = nullptr;
     std::size_t left_ = 0;
     std::size_t live_bytes_ = 0;
@@ -228,7 +247,12 @@ class Table {
   // cells stored n, their byte lengths, then the texts back to back (all
   // numbers as base-128 varints). Cells from n on read as "", so new
   // extra columns cost nothing and trailing empty cells are not stored. A
-  // row without any text has no block at all. The block lives on the heap
+  // row without any text has no block at all. A row sharing cells
+  // (RowPool::SharedCells) has a block of a 0 byte (no count starts so),
+  // the address of the shared cells and its own cells packed as above;
+  // each cell reads as its own text, or the shared one where that is "".
+  // Shared cells are never written in place: any change repacks the row
+  // on its own. The block lives on the heap
   // (freed here) or in the table's RowPool (freed with the pool; the low
   // bit of the stored address says so).
   class PackedCells {
@@ -238,15 +262,36 @@ class Table {
     // a heap block, or in `pool` when one is given.
     explicit PackedCells(std::span<const std::string_view> texts,
                          RowPool* pool = nullptr);
+    // A pooled block whose cells are those of `shared` (from
+    // pool.SharedCells) at the shared columns 0, 4 and 5, "" at column 1
+    // and texts[i] elsewhere. Every text is shorter than 128 bytes, and
+    // there are fewer than 128.
+    PackedCells(std::span<const std::string_view> texts,
+                const unsigned char* shared, RowPool& pool);
     // Copies are heap blocks.
     PackedCells(const PackedCells& other);
     PackedCells& operator=(const PackedCells& other);
     PackedCells(PackedCells&& other) noexcept : bits_(other.bits_) {
       other.bits_ = 0;
     }
-    PackedCells& operator=(PackedCells&& other) noexcept;
+    PackedCells& operator=(PackedCells&& other) noexcept {
+      if (this != &other) {
+        if (!pooled()) delete[] block();
+        bits_ = other.bits_;
+        other.bits_ = 0;
+      }
+      return *this;
+    }
     ~PackedCells() {
       if ((bits_ & kPooledBit) == 0) delete[] block();
+    }
+
+    // Whether texts fit a block with shared cells: fewer than 128, each
+    // shorter than 128 bytes.
+    static bool AllShort(std::span<const std::string_view> texts) {
+      bool all_short = texts.size() < 0x80;
+      for (const std::string_view text : texts) all_short &= text.size() < 0x80;
+      return all_short;
     }
 
     // Number of cells stored (columns 0 .. size() - 1).
@@ -268,6 +313,13 @@ class Table {
 
    private:
     static constexpr std::uintptr_t kPooledBit = 1;
+    // The first byte of a block with shared cells, and its prefix bytes.
+    static constexpr unsigned char kSharedMark = 0;
+    static constexpr std::size_t kSharedPrefix = 1 + sizeof(void*);
+    // The shared cells of a block that starts with kSharedMark.
+    static const unsigned char* SharedOf(const unsigned char* block);
+    // The cells, copied into one block of their own (heap or `pool`).
+    PackedCells Unshared(RowPool* pool) const;
     unsigned char* block() const {
       return reinterpret_cast<unsigned char*>(bits_ & ~kPooledBit);
     }

@@ -68,8 +68,8 @@ std::vector<std::string> Tokenize(std::string_view rest) {
 bool IsCut(char c) { return c == ' ' || c == '\t'; }
 
 // Powers of ten up to 10^15, each exact in a double.
-constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,
-                                   1e6, 1e7, 1e8,  1e9,  1e10, 1e11,
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3, 1e4,  1e5,
+                                   1e6,  1e7,  1e8,  1e9, 1e10, 1e11,
                                    1e12, 1e13, 1e14, 1e15};
 
 // Reads unsigned digits with at most one "." or "," from `p` on and
@@ -102,12 +102,20 @@ const char* ReadPlainNumber(const char* p, const char* end, double* value) {
   return p;
 }
 
-// The usual data line, "<number> <number> <L|P> [<comment>]" with plain
-// unsigned numbers and no record, cut in one pass with its numbers read
-// on the way. `line` is trimmed and holds no "}". False when the line has
-// another shape; the general cutter then decides, and for a line of this
-// shape it cuts the very same items.
-bool CutUsualLine(std::string_view line, DataLineView* data) {
+// The type letters are ASCII: no locale involved.
+char UpperLetter(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+}  // namespace
+
+std::string_view TrimText(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool CutUsualDataLine(std::string_view line, DataLineView* data) {
   const char* const end = line.data() + line.size();
   const char* const first = line.data();
   const char* first_end = ReadPlainNumber(first, end, &data->first_value);
@@ -134,24 +142,11 @@ bool CutUsualLine(std::string_view line, DataLineView* data) {
   data->first = std::string_view(first, static_cast<size_t>(first_end - first));
   data->second =
       std::string_view(second, static_cast<size_t>(second_end - second));
-  data->type_letter = letter >= 'a' ? static_cast<char>(letter - 'a' + 'A')
-                                    : letter;
+  data->type_letter =
+      letter >= 'a' ? static_cast<char>(letter - 'a' + 'A') : letter;
   data->comment = std::string_view(comment, static_cast<size_t>(end - comment));
   data->has_values = true;
   return true;
-}
-
-// The type letters are ASCII: no locale involved.
-char UpperLetter(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-}  // namespace
-
-std::string_view TrimText(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
 }
 
 bool IsNumberToken(std::string_view token) {
@@ -177,7 +172,7 @@ std::optional<DataLineView> ParseDataLineView(std::string_view line) {
   std::string_view rest = line;
   // Most lines have no "}" at all, which one memchr tells.
   if (std::memchr(line.data(), '}', line.size()) == nullptr) {
-    if (CutUsualLine(line, &data)) return data;
+    if (CutUsualDataLine(line, &data)) return data;
     data = DataLineView();
   } else {
     const size_t open = line.rfind('{');

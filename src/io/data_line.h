@@ -54,6 +54,14 @@ std::optional<DataLine> ParseDataLine(std::string_view line);
 // into `line`.
 std::optional<DataLineView> ParseDataLineView(std::string_view line);
 
+// The usual data line, "<number> <number> <L|P> [<comment>]" with plain
+// unsigned numbers (digits and at most one "." or ","), cut in one pass
+// with its numbers read on the way (has_values is set). `line` is trimmed
+// (TrimText). False when the line has another shape. For a line of this
+// shape that holds no "}", ParseDataLineView gives the very same items;
+// with a "}" the general cutter looks for a record first.
+bool CutUsualDataLine(std::string_view line, DataLineView* data);
+
 // Trims characters up to and including the space (control characters and
 // spaces) from both ends, as every text field of the files is trimmed.
 std::string_view TrimText(std::string_view text);

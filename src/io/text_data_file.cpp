@@ -12,6 +12,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "document/comment_cell.h"
 #include "document/item_entry.h"
 #include "document/item_record.h"
@@ -22,6 +26,7 @@
 #include "io/label_lines.h"
 #include "io/save_order.h"
 #include "io/text_line_entry.h"
+#include "io/usual_line_appender.h"
 
 namespace vornet::io {
 namespace {
@@ -47,6 +52,21 @@ constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
 // byte it stops at (a TAB) is stepped over.
 std::size_t FindLineBreak(std::string_view text, std::size_t from) {
   std::size_t i = from;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time: one compare each for CR and LF.
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  while (i + 16 <= text.size()) {
+    const __m128i v =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+    const int found = _mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
+    if (found != 0)
+      return i + static_cast<std::size_t>(
+                     std::countr_zero(static_cast<unsigned>(found)));
+    i += 16;
+  }
+#endif
   // The borrow argument needs the first byte in the low end of the word.
   while (std::endian::native == std::endian::little && i + 8 <= text.size()) {
     std::uint64_t word;
@@ -80,6 +100,28 @@ std::optional<std::size_t> CountLineFeedsIn(std::string_view text) {
   };
   std::size_t count = 0;
   std::size_t i = 0;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time: each LF adds one to its byte lane (the
+  // compare gives -1), the lanes summed before any can pass 255.
+  const __m128i line_feed = _mm_set1_epi8('\n');
+  const __m128i zero = _mm_setzero_si128();
+  while (text.size() - i >= 16) {
+    const std::size_t vectors =
+        std::min<std::size_t>((text.size() - i) / 16, 255);
+    __m128i counts = zero;
+    __m128i high = zero;
+    for (std::size_t k = 0; k < vectors; ++k, i += 16) {
+      const __m128i v =
+          _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+      counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(v, line_feed));
+      if (ascii_only) high = _mm_or_si128(high, v);
+    }
+    if (ascii_only && _mm_movemask_epi8(high) != 0) return std::nullopt;
+    const __m128i sums = _mm_sad_epu8(counts, zero);
+    count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+             static_cast<std::size_t>(_mm_extract_epi16(sums, 4));
+  }
+#endif
   std::uint64_t lanes = 0;
   int words_in_lanes = 0;
   for (; i + 8 <= text.size(); i += 8) {
@@ -362,6 +404,15 @@ std::string ComposeDataLine(const Table& table, int row) {
 ReadReport ReadTextDataBytes(document::Project& project, std::string_view bytes,
                              const document::Preferences& preferences,
                              const render::Mark& default_mark) {
+  return ReadTextDataBytesWith(project, bytes, preferences, default_mark,
+                               /*usual_line_path=*/true);
+}
+
+ReadReport ReadTextDataBytesWith(document::Project& project,
+                                 std::string_view bytes,
+                                 const document::Preferences& preferences,
+                                 const render::Mark& default_mark,
+                                 bool usual_line_path) {
   ReadReport report;
   project.undo_suspended = true;
   project.global_comment.clear();
@@ -382,8 +433,18 @@ ReadReport ReadTextDataBytes(document::Project& project, std::string_view bytes,
   }
   // Kept from line to line, so that its strings keep their memory.
   LoadedDataLine loaded;
+  UsualLineAppender usual(pole_distance_default);
+  const char* const text_end = text.data() + text.size();
 
   ForEachLine(text, [&](std::string_view line, int line_number) {
+    if (const int row = usual_line_path
+                            ? usual.TryAppend(line, text_end, panel, project)
+                            : 0) {
+      last_added_row = row;
+      table_changed = true;
+      return;
+    }
+    usual.Forget();
     if (const std::optional<DataLineView> data = ParseDataLineView(line)) {
       last_added_row = 0;
       LoadDataLine(*data, pole_distance_default, default_mark, panel, loaded);

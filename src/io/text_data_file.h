@@ -57,6 +57,15 @@ ReadReport ReadTextDataBytes(document::Project& project, std::string_view bytes,
                              const document::Preferences& preferences,
                              const render::Mark& default_mark);
 
+// ReadTextDataBytes with the fused path for usual data lines
+// (usual_line_appender.h) switched on or off; off, every line takes the
+// general path. Both give the same project and report.
+ReadReport ReadTextDataBytesWith(document::Project& project,
+                                 std::string_view bytes,
+                                 const document::Preferences& preferences,
+                                 const render::Mark& default_mark,
+                                 bool usual_line_path);
+
 // ReadTextDataBytes on the file's content; then FileName = `path`,
 // FileWritable = the file is not read-only. A file that cannot be read
 // gives "File access error!" and changes nothing.

@@ -377,5 +377,100 @@ TEST(Table, AppendedRowsSurviveEveryChangeOfTheTable) {
   EXPECT_EQ(copy.RowCells(1), row_texts(3));
 }
 
+TEST(Table, RowsSharingTheirRepeatedCellsStayIndependent) {
+  // Item rows repeat their record, type word and mark: two groups that
+  // alternate, and now and then a group of its own, more of them than
+  // the table shares.
+  const auto row_texts = [](int i) {
+    const bool odd = i % 2 == 1;
+    std::string record =
+        odd ? "N=C,M=1100000000000000000400" : "N=C,M=1000000000000000000400";
+    if (i % 50 == 0) record += std::to_string(i);
+    return std::vector<std::string>{
+        record,
+        "",
+        std::to_string(i),
+        " 45.00",
+        odd ? "Planar" : "Linear",
+        i % 100 == 0 ? "" : "1:",
+        std::string(static_cast<std::size_t>(i % 7), 'c')};
+  };
+  const auto append = [](Table& table, const std::vector<std::string>& texts) {
+    const std::vector<std::string_view> views(texts.begin(), texts.end());
+    return table.AppendRowWithCells(views);
+  };
+  // Enough rows that deleting most leaves the pool mostly dead, which a
+  // change of the columns then compacts.
+  constexpr int kRows = 200000;
+  Table table;
+  std::vector<std::vector<std::string>> expected;
+  for (int i = 1; i <= kRows; ++i) {
+    const std::vector<std::string> texts = row_texts(i);
+    ASSERT_EQ(append(table, texts), i);
+    expected.push_back(texts);
+  }
+  const auto check = [&expected](const Table& t, const char* step) {
+    ASSERT_EQ(t.row_count(), static_cast<int>(expected.size())) << step;
+    for (int row = 1; row <= t.row_count(); ++row) {
+      const std::vector<std::string>& want =
+          expected[static_cast<std::size_t>(row - 1)];
+      ASSERT_EQ(t.RowCells(row), want) << step << " row " << row;
+      std::string_view cells[9];
+      t.ReadCells(row, cells);
+      for (std::size_t c = 0; c < 9; ++c) {
+        ASSERT_EQ(cells[c], c < want.size() ? want[c] : "")
+            << step << " row " << row << " column " << c;
+        ASSERT_EQ(t.Cell(row, static_cast<int>(c)), cells[c]);
+      }
+    }
+  };
+  check(table, "appended");
+
+  // Writes to the repeated cells of one row, of the same length (in place
+  // for unshared cells) and of others, and emptying them, leave the other
+  // rows of the group alone.
+  table.SetCell(3, Table::kRecordColumn, "N=C,M=5100000000000000000400");
+  expected[2][0] = "N=C,M=5100000000000000000400";
+  table.SetCell(5, Table::kTypeColumn, "Linear");
+  expected[4][4] = "Linear";
+  table.SetCell(7, Table::kMarkColumn, "");
+  expected[6][5] = "";
+  table.SetCell(9, Table::kRecordColumn, "");
+  expected[8][0] = "";
+  table.SetCell(11, Table::kCommentColumn, "ccc");
+  expected[10][6] = "ccc";
+  table.SetCell(13, Table::kFirstAngleColumn, table.Cell(15, 0));
+  expected[12][2] = expected[14][0];
+  check(table, "edited");
+
+  Table copy = table;
+  check(copy, "copy");
+  copy.Sort(Table::kRecordColumn, false);
+  copy.Unsort();
+  check(copy, "sorted and unsorted");
+
+  // Delete nine rows in ten, then change the columns.
+  for (int row = 1; row <= table.row_count(); ++row) {
+    table.SetSelected(row, row % 10 != 1);
+  }
+  std::vector<std::vector<std::string>> kept;
+  for (std::size_t i = 0; i < expected.size(); i += 10) {
+    kept.push_back(expected[i]);
+  }
+  expected = kept;
+  table.DeleteSelectedRows();
+  check(table, "deleted");
+  table.AddExtraColumn({"Rock", "", true, 100});
+  table.SetCell(1, Table::kFirstExtraColumn, "granite");
+  table.DeleteExtraColumn(Table::kFirstExtraColumn);
+  check(table, "columns changed");
+  for (int i = 1; i <= 4; ++i) {
+    ASSERT_EQ(append(table, row_texts(i)),
+              static_cast<int>(expected.size()) + 1);
+    expected.push_back(row_texts(i));
+  }
+  check(table, "appended after");
+}
+
 }  // namespace
 }  // namespace vornet::document
