@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
@@ -27,12 +28,12 @@ inline QApplication& TestApplication() {
   return *app;
 }
 
-// Key presses as the keyboard sends them, straight to `widget`.
+// Key presses as the keyboard sends them to `widget`, through QTest: the
+// shortcut override first (so that window shortcuts get their keys), then
+// press and release.
 inline void KeyClick(QWidget* widget, int key, const QString& text = {}) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-  QApplication::sendEvent(widget, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-  QApplication::sendEvent(widget, &release);
+  QTest::sendKeyEvent(QTest::Click, widget, static_cast<Qt::Key>(key), text,
+                      Qt::NoModifier);
 }
 inline void KeyClicks(QWidget* widget, const QString& text) {
   for (const QChar c : text) {
