@@ -52,7 +52,9 @@ TVNTChild::TVNTChild(const ChildServices& services, QWidget* parent)
       progress_(services.progress),
       density_options_(services.density_options),
       column_dialog_(services.column_dialog),
-      label_dialog_(services.label_dialog) {
+      label_dialog_(services.label_dialog),
+      rotate_dialog_(services.rotate_dialog),
+      relations_dialog_(services.relations_dialog) {
   setObjectName(QStringLiteral("VNTChild"));
   if (label_dialog_ == nullptr) label_dialog_ = new TLabelDlg(this);
 
@@ -104,10 +106,15 @@ TVNTChild::TVNTChild(const ChildServices& services, QWidget* parent)
   pages_->addWidget(comment_page);
   connect(global_comment_, &QPlainTextEdit::textChanged, this,
           [this] { ApplyGlobalComment(); });
+  BuildEulerPage();
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(pages_);
+
+  // After the text fields exist: the rotation shortcuts take some of
+  // their keys.
+  BuildRotationActions();
 
   ShowNotation();
   ShowPanel();
@@ -143,7 +150,11 @@ void TVNTChild::BuildTable(QWidget* page) {
   connect(table_view_->horizontalHeader(), &QHeaderView::sectionClicked, this,
           [this](int section) { SortByHeader(section); });
   connect(table_view_->selectionModel(), &QItemSelectionModel::selectionChanged,
-          this, [this] { OnViewSelectionChanged(); });
+          this,
+          [this](const QItemSelection& selected,
+                 const QItemSelection& deselected) {
+            OnViewSelectionChanged(selected, deselected);
+          });
   BuildTableMenu();
   page->layout()->addWidget(table_view_);
 }
@@ -168,6 +179,7 @@ void TVNTChild::BuildTableMenu() {
                 {"CopySel", "&Copy selected row/item(s)"},
                 {"PasteSel", "&Paste item(s)"},
                 {"InvertSelection", "In&vert selection"},
+                {"AngularRel", "C&alculate angular relations"},
                 {"AddInvDir", "Add &inverted direction(s)"},
             };
             // The first four entries make the "&Type" submenu.
@@ -281,19 +293,34 @@ void TVNTChild::SyncSelectionToView() {
       run_start = 0;
     }
   }
+  // Cleared first, then selected: replacing one selection by another in
+  // a single step makes the selection model compare every old range with
+  // every new one, minutes for the 50,000 ranges of a scattered selection
+  // of 100,000 rows.
   syncing_selection_ = true;
-  table_view_->selectionModel()->select(selection,
-                                        QItemSelectionModel::ClearAndSelect);
+  QItemSelectionModel* model = table_view_->selectionModel();
+  model->clearSelection();
+  model->select(selection, QItemSelectionModel::Select);
   syncing_selection_ = false;
 }
 
-void TVNTChild::OnViewSelectionChanged() {
+void TVNTChild::OnViewSelectionChanged(const QItemSelection& selected,
+                                       const QItemSelection& deselected) {
   if (syncing_selection_) return;
-  QItemSelectionModel* model = table_view_->selectionModel();
+  // The table's flags equal the view's selection before the change, so
+  // the change alone brings them up to date (asking the view row by row
+  // costs a search of its ranges for every row).
   Table& table = project_.table;
-  for (int row = 1; row <= table.row_count(); ++row) {
-    table.SetSelected(row, model->isRowSelected(row - 1, QModelIndex()));
-  }
+  const auto apply = [&table](const QItemSelection& ranges, bool flag) {
+    for (const QItemSelectionRange& range : ranges) {
+      const int last = std::min(range.bottom() + 1, table.row_count());
+      for (int row = std::max(range.top() + 1, 1); row <= last; ++row) {
+        table.SetSelected(row, flag);
+      }
+    }
+  };
+  apply(deselected, false);
+  apply(selected, true);
   document::SelectionChanged(project_);
   ShowNotation();
   ShowPanel();
@@ -371,9 +398,7 @@ void TVNTChild::RunConversion(document::NotationConversion conversion) {
 void TVNTChild::RunUndo() {
   const core::Status status = document::UndoLast(project_);
   if (!status.ok()) prompter_->Warn(MessageText(status.message()));
-  pages_->setCurrentIndex(project_.view == View::kText ? 0
-                          : IsChartView(project_.view) ? 1
-                                                       : 2);
+  pages_->setCurrentIndex(PageOf(project_.view));
   Refresh();
   emit StateChanged();
 }
@@ -461,10 +486,22 @@ void TVNTChild::SwitchView(View view) {
       project_.hemisphere == core::Hemisphere::kUpperLower) {
     project_.hemisphere = core::Hemisphere::kLower;
   }
-  pages_->setCurrentIndex(view == View::kText ? 0 : IsChartView(view) ? 1 : 2);
+  pages_->setCurrentIndex(PageOf(view));
+  if (view == View::kEuler) {
+    ChooseOrientationType(euler_data_.panel.type);
+    project_.panel.modify_enabled = false;
+    ShowPanel();
+  }
   if (IsChartView(view)) RedrawDiagram();
   ShowDiagramWarnings();
   emit StateChanged();
+}
+
+int TVNTChild::PageOf(View view) const {
+  // Pages in the order the constructor adds them.
+  if (view == View::kText) return 0;
+  if (IsChartView(view)) return 1;
+  return view == View::kEuler ? 3 : 2;
 }
 
 void TVNTChild::SetHemisphere(core::Hemisphere hemisphere) {
@@ -572,6 +609,12 @@ void TVNTChild::closeEvent(QCloseEvent* event) {
 
 bool TVNTChild::eventFilter(QObject* watched, QEvent* event) {
   if (watched == chart_ && ChartEvent(event)) return true;
+  // Filtered without being accepted: the key goes on to the rotation
+  // shortcut instead of the text field's clipboard or undo key.
+  if (event->type() == QEvent::ShortcutOverride &&
+      IsRotationShortcut(*static_cast<QKeyEvent*>(event))) {
+    return true;
+  }
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (watched == table_view_ && key->key() == Qt::Key_Delete &&

@@ -10,17 +10,22 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/rotation.h"
+#include "crystal/euler_data.h"
 #include "density/density_computation.h"
 #include "density/rose_count.h"
 #include "document/command_result.h"
 #include "document/convert_notation.h"
 #include "document/options.h"
 #include "document/project.h"
+#include "render/chart_export.h"
 #include "render/chart_tools.h"
 #include "render/net.h"
 #include "render/plot_item.h"
 #include "render/stereogram_view.h"
 
+class QAction;
+class QItemSelection;
 class QKeyEvent;
 class QMenu;
 class QMouseEvent;
@@ -32,13 +37,17 @@ class QTableView;
 namespace vornet::app {
 
 class ChartWidget;
+class EulerPanel;
 class InputPanel;
 class Prompter;
+class TAngularRelations;
 class TableModel;
 class TContWeightDataDLG;
 class TDensityOpionsDlg;
 class TLabelDlg;
 class TProgressWin;
+struct PrintSource;
+class TRotateDlg;
 
 // What the frame shares with every project window; all outlive it.
 struct ChildServices {
@@ -56,6 +65,11 @@ struct ChildServices {
   TContWeightDataDLG* column_dialog = nullptr;
   // The shared label dialog. None: the window makes one of its own.
   TLabelDlg* label_dialog = nullptr;
+  // The shared rotate dialog, whose values carry over between windows,
+  // and the angular-relations dialog. None: the window makes its own at
+  // their first use.
+  TRotateDlg* rotate_dialog = nullptr;
+  TAngularRelations* relations_dialog = nullptr;
 };
 
 // What a project window shows in the frame's status bar: one simple text
@@ -171,9 +185,24 @@ class TVNTChild : public QWidget {
     kCut,          // "&Cut item"
     kDelete,       // "&Delete item"
     kCopy,         // "Co&py item"
+    // "Ca&lculate angular relations (· +)": a second item nearest to P1
+    // of the last drag gets the blue crosshair; both rows go to the
+    // angular-relations dialog.
+    kAngularRelations,
   };
   void RunItemCommand(ItemCommand command,
                       const render::ToolPoint& menu_position);
+
+  // The window's crystal orientations (phases and the Euler list), filled
+  // by the Euler angle data editor or an EBSD import; ShowEulerData shows
+  // them in the Euler data view after they changed.
+  crystal::EulerData& euler_data() { return euler_data_; }
+  void ShowEulerData();
+
+  // Whether the rotation commands have their shortcuts (Ctrl+R and the
+  // quick rotations Ctrl+X/Y/Z, with Alt for minus): the preference
+  // "Rotate data using shortcut keys" as it was when the window was made.
+  bool has_rotation_shortcuts() const { return rotation_shortcuts_; }
 
   // The status bar text this window asks the frame to show; the frame
   // reads it on ChartStatusChanged.
@@ -203,6 +232,23 @@ class TVNTChild : public QWidget {
   // and updates; set by the frame.
   void set_save_directory(QString* directory) { save_directory_ = directory; }
 
+  // Chart export and printing (child_export.cpp). "Copy c&hart" and
+  // "Save c&hart as..." work in the chart views only; the chart is drawn
+  // off screen at the export size and the window's chart stays as it is.
+  void CopyChart();
+  void SaveChartAs();
+  // The chart of the current view rendered for export onto `canvas`, a
+  // surface of `size`.
+  void PaintExportChart(render::ExportSize size, render::Canvas& canvas);
+  // The text, stereogram, density or rose view is shown.
+  bool PrintableView() const;
+  // What printing prints: the listing in the text view, else the chart.
+  PrintSource PrintSourceOf();
+  // The folder the chart save dialog starts in; it follows each save.
+  void set_chart_directory(const QString& directory) {
+    chart_directory_ = directory;
+  }
+
  signals:
   // The project changed in a way the frame's command states depend on.
   void StateChanged();
@@ -227,7 +273,10 @@ class TVNTChild : public QWidget {
   void Refresh();
   void SyncSelectionToView();
   void LayoutCommentColumn();
-  void OnViewSelectionChanged();
+  // The view's selection changed by `selected` and `deselected`; the
+  // table's flags follow.
+  void OnViewSelectionChanged(const QItemSelection& selected,
+                              const QItemSelection& deselected);
 
   void RunAdd();
   void RunModify();
@@ -242,6 +291,8 @@ class TVNTChild : public QWidget {
   bool DragFilter(QMouseEvent* event);
 
   void SwitchView(document::View view);
+  // The page of pages_ that shows `view`.
+  int PageOf(document::View view) const;
   void SetHemisphere(core::Hemisphere hemisphere);
   void SetProjection(core::Projection projection);
   void SetNotation(core::Notation notation);
@@ -251,11 +302,23 @@ class TVNTChild : public QWidget {
   void RunColumnCommand(density::DensityMode mode);
   void ApplyGlobalComment();
 
+  // The Euler data view (child_euler.cpp): its page, the orientation type
+  // that sets the input type, and "&Add orientation data".
+  void BuildEulerPage();
+  void ChooseOrientationType(crystal::OrientationType type);
+  void RunEulerAdd();
+  void EditEulerMark();
+
   // The diagram views (child_diagrams.cpp).
   void RedrawStereogram();
   void RedrawDensity();
   void RedrawRose();
   void ShowBareChart();
+  // The diagram of `view` as the chart's paint and every export draw it
+  // (none for the views without a chart); ShowDiagram sets it on the
+  // chart widget with the screen's extras on top.
+  render::DiagramDrawing DiagramDrawingOf(document::View view);
+  void ShowDiagram();
   render::StereogramScene StereogramSceneOf() const;
   // The warnings after a diagram view was chosen, when warnings are on.
   void ShowDiagramWarnings();
@@ -297,15 +360,42 @@ class TVNTChild : public QWidget {
   void FillAngleMenu(QMenu& menu, const render::ToolPoint& menu_position);
   void LabelsChanged();
 
+  // Rotation, mirroring and angular relations (child_rotation.cpp). The
+  // rotation commands by name; nullopt for other names.
+  void BuildRotationActions();
+  std::optional<CommandState> RotationCommandState(const QString& name) const;
+  bool RunRotationCommandNamed(const QString& name);
+  // Rotate (with the dialog), Ctrl+R (without it) and Mirror.
+  void RunRotateDialog();
+  void RunRotation(analysis::RotationKind kind);
+  void RunQuickRotation(analysis::QuickRotation which);
+  // Whether `event` (a shortcut override in one of the window's text
+  // fields) is a key of a rotation shortcut, which then goes to the
+  // shortcut rather than to the field.
+  bool IsRotationShortcut(const QKeyEvent& event) const;
+  // "&Rotate around" "(+)" / "(x)" from the angle menu at `menu_position`.
+  void RunRotateAround(analysis::RotateAroundChoice choice,
+                       const render::ToolPoint& menu_position);
+  // The angular-relations dialog for two rows; on "&Ok" its ticked rows
+  // are added as one undo step.
+  void RunAngularRelations(int row1, int row2);
+  // "&Paste item at (+)": the clipboard's first row at `menu_position`.
+  void RunPasteItem(const render::ToolPoint& menu_position);
+
   document::Project project_;
   document::Settings* settings_;
   Prompter* prompter_;
   QString* save_directory_ = nullptr;
+  QString chart_directory_;
 
   TProgressWin* progress_;
   TDensityOpionsDlg* density_options_;
   TContWeightDataDLG* column_dialog_;
   TLabelDlg* label_dialog_;
+  TRotateDlg* rotate_dialog_;
+  TAngularRelations* relations_dialog_;
+  bool rotation_shortcuts_ = false;
+  std::vector<QAction*> rotation_actions_;
 
   // What the last redraw collected; the chart's drawing reads it.
   std::vector<render::PlotItem> plot_items_;
@@ -338,6 +428,9 @@ class TVNTChild : public QWidget {
   QWidget* text_page_ = nullptr;
   ChartWidget* chart_ = nullptr;
   QPlainTextEdit* global_comment_ = nullptr;
+  EulerPanel* euler_panel_ = nullptr;
+  // The window's crystal orientations; not saved with the project.
+  crystal::EulerData euler_data_;
 
   InputPanel* input_panel_ = nullptr;
 

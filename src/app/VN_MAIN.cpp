@@ -26,16 +26,19 @@
 #include <vector>
 
 #include "app/VN_CHILDWIN.h"
+#include "app/angular_relations_dialog.h"
 #include "app/cont_weight_data_dialog.h"
 #include "app/density_options_dialog.h"
 #include "app/diagram_dialog.h"
 #include "app/label_dialog.h"
 #include "app/mark_dialog.h"
 #include "app/preferences_dialog.h"
+#include "app/print_dialog.h"
 #include "app/progress_win.h"
 #include "app/prompter.h"
 #include "app/qt_text.h"
 #include "app/rose_diagram_dialog.h"
+#include "app/rotate_dialog.h"
 #include "app/vector_options_dialog.h"
 #include "document/row_commands.h"
 #include "document/undo.h"
@@ -115,6 +118,9 @@ TMainForm::TMainForm(const FramePaths& paths, Prompter* prompter,
   vector_dialog_ = new TVectorOptions(this);
   column_dialog_ = new TContWeightDataDLG(this);
   label_dialog_ = new TLabelDlg(this);
+  rotate_dialog_ = new TRotateDlg(this);
+  relations_dialog_ = new TAngularRelations(this);
+  print_dialog_ = new TStereoPrintDialog(this);
   mdi_area_ = new QMdiArea(this);
   mdi_area_->setObjectName(QStringLiteral("MdiArea"));
   setCentralWidget(mdi_area_);
@@ -180,6 +186,11 @@ void TMainForm::CreateActions() {
           &QAction::triggered, this, [this] { FileSave(); });
   connect(AddAction(file_menu, "FileSaveAs1", QStringLiteral("Save &as...")),
           &QAction::triggered, this, [this] { FileSaveAs(); });
+  connect(AddAction(file_menu, "Print", QStringLiteral("&Print")),
+          &QAction::triggered, this, [this] { PrintActive(); });
+  connect(
+      AddAction(file_menu, "PrinterSetup", QStringLiteral("P&rinter setup")),
+      &QAction::triggered, this, [this] { print_dialog_->PrinterSetup(); });
   file_menu->addSeparator();
   connect(AddAction(file_menu, "FileExit1", QStringLiteral("&Exit")),
           &QAction::triggered, this, &QWidget::close);
@@ -211,6 +222,9 @@ void TMainForm::CreateActions() {
   edit_menu->addSeparator();
   AddRoutedAction(edit_menu, "DeleteSel",
                   QStringLiteral("&Delete selected row/item(s)"), false);
+  AddRoutedAction(edit_menu, "CopyChart", QStringLiteral("Copy c&hart"), false);
+  AddRoutedAction(edit_menu, "SaveChartAs", QStringLiteral("Save c&hart as..."),
+                  false);
   AddRoutedAction(edit_menu, "DeleteAllLabels",
                   QStringLiteral("Delete &all labels"), false);
   AddRoutedAction(edit_menu, "SelectAllSel",
@@ -290,6 +304,15 @@ void TMainForm::CreateActions() {
       &QAction::triggered, this, [this] { EditRoseOptions(); });
 
   QMenu* data_menu = menuBar()->addMenu(QStringLiteral("&Data"));
+  AddRoutedAction(data_menu, "RotateDataDlg", QStringLiteral("&Rotate"), false)
+      ->setStatusTip(QStringLiteral("Rotate data"));
+  AddRoutedAction(data_menu, "Mirror_data_vert",
+                  QStringLiteral("&Mirror (vertical)"), false);
+  AddRoutedAction(data_menu, "AngularRel",
+                  QStringLiteral("C&alculate angular relations"), false)
+      ->setStatusTip(
+          QStringLiteral("Calculates angular relationsships of of two items"));
+  data_menu->addSeparator();
   AddRoutedAction(data_menu, "ContourData1", QStringLiteral("Con&tour data"),
                   true);
   AddRoutedAction(data_menu, "Weighteddensity1",
@@ -422,13 +445,19 @@ TVNTChild* TMainForm::ActiveChild() const {
 
 void TMainForm::MDIActionUpdate() {
   TVNTChild* child = ActiveChild();
+  // A window with rotation shortcuts takes Ctrl+X for its quick rotation;
+  // the Cut command keeps the key only while no such window is active.
+  actions_.at(QStringLiteral("EditCut1"))
+      ->setShortcut(child != nullptr && child->has_rotation_shortcuts()
+                        ? QKeySequence()
+                        : QKeySequence(Qt::CTRL | Qt::Key_X));
   if (child == nullptr) {
     for (const QString& name : routed_) {
       actions_.at(name)->setEnabled(false);
       actions_.at(name)->setChecked(false);
     }
     actions_.at(QStringLiteral("UnDo1"))->setText(QStringLiteral("&UnDo"));
-    for (const char* name : {"FileSave1", "FileSaveAs1"}) {
+    for (const char* name : {"FileSave1", "FileSaveAs1", "Print"}) {
       actions_.at(QString::fromLatin1(name))->setEnabled(false);
     }
     return;
@@ -446,13 +475,23 @@ void TMainForm::MDIActionUpdate() {
       ->setText(NetCommandCaption(project.projection));
   actions_.at(QStringLiteral("FileSave1"))->setEnabled(project.CanSave());
   actions_.at(QStringLiteral("FileSaveAs1"))->setEnabled(project.HasRows());
+  actions_.at(QStringLiteral("Print"))
+      ->setEnabled(print_dialog_->HasPrinter() && child->PrintableView());
+}
+
+void TMainForm::PrintActive() {
+  TVNTChild* child = ActiveChild();
+  if (child == nullptr || !child->PrintableView()) return;
+  print_dialog_->Execute(child->PrintSourceOf());
 }
 
 // --- Project windows ---------------------------------------------------------
 
 ChildServices TMainForm::ChildServicesOf() {
-  return {&settings_,      prompter_,     progress_win_, paths_.undo_directory,
-          density_dialog_, column_dialog_, label_dialog_};
+  return {
+      &settings_,       prompter_,      progress_win_, paths_.undo_directory,
+      density_dialog_,  column_dialog_, label_dialog_, rotate_dialog_,
+      relations_dialog_};
 }
 
 QString TMainForm::NextUntitledName() {
@@ -463,6 +502,7 @@ QString TMainForm::NextUntitledName() {
 QMdiSubWindow* TMainForm::AddChildWindow(TVNTChild* child) {
   child->setAttribute(Qt::WA_DeleteOnClose);
   child->set_save_directory(&save_directory_);
+  child->set_chart_directory(open_directory_);
   connect(child, &TVNTChild::StateChanged, this, [this] { MDIActionUpdate(); });
   connect(child, &TVNTChild::ChartStatusChanged, this,
           [this, child] { ShowChartStatus(child); });

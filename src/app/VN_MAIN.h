@@ -25,13 +25,16 @@ class FileSettingsStore;
 namespace vornet::app {
 
 class Prompter;
+class TAngularRelations;
 class TContWeightDataDLG;
 class TLabelDlg;
 class TDensityOpionsDlg;
 class TDiagramDlg;
 class TPreferencesDlg;
 class TProgressWin;
+class TRotateDlg;
 class TRoseDiagramDlg;
+class TStereoPrintDialog;
 class TVNTChild;
 class TVectorOptions;
 struct ChildServices;
@@ -89,6 +92,8 @@ class TMainForm : public QMainWindow {
   QAction* action(const QString& name) const;
   // Refreshes the frame's commands from the active project window.
   void MDIActionUpdate();
+  // The shared print dialog.
+  TStereoPrintDialog* print_dialog() const { return print_dialog_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -133,6 +138,8 @@ class TMainForm : public QMainWindow {
   void FileSave();
   void FileSaveAs();
   void FileClose();
+  // "&Print": the print dialog for the active project window.
+  void PrintActive();
   void CopySelectionToNewWindow();
 
   FramePaths paths_;
@@ -155,6 +162,9 @@ class TMainForm : public QMainWindow {
   TVectorOptions* vector_dialog_ = nullptr;
   TContWeightDataDLG* column_dialog_ = nullptr;
   TLabelDlg* label_dialog_ = nullptr;
+  TStereoPrintDialog* print_dialog_ = nullptr;
+  TRotateDlg* rotate_dialog_ = nullptr;
+  TAngularRelations* relations_dialog_ = nullptr;
   QMdiArea* mdi_area_ = nullptr;
   std::map<QString, QAction*> actions_;
   QStringList routed_;  // names of the commands run by the project window

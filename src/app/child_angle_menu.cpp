@@ -1,18 +1,21 @@
 // The angle tool's chart menu `AnglePop`: the "&Add" submenu, items
 // added at the menu position M, at the press point P1 or at P3, the pole
-// of the great circle through P1 and P2 (document/pointer_add.h); and the
-// commands on the item nearest to M (document/nearest_item.h).
+// of the great circle through P1 and P2 (document/pointer_add.h); the
+// commands on the item nearest to M (document/nearest_item.h); "&Paste
+// item at (+)"; and "&Rotate around" M or P3 (child_rotation.cpp).
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QMenu>
 #include <QTableView>
 
+#include "analysis/angular_relations.h"
 #include "app/VN_CHILDWIN.h"
 #include "app/chart_widget.h"
 #include "app/child_commands.h"
 #include "app/prompter.h"
 #include "app/qt_text.h"
+#include "app/row_clipboard.h"
 #include "app/table_model.h"
 #include "document/circle_selection.h"
 #include "document/entry_commands.h"
@@ -70,6 +73,8 @@ constexpr ItemEntry kItemEntries[] = {
 };
 
 constexpr render::Colour kCrosshairColour = render::kRed;
+// The second item of "Ca&lculate angular relations (· +)", found from P1.
+constexpr render::Colour kSecondCrosshairColour = render::kBlue;
 
 }  // namespace
 
@@ -98,6 +103,28 @@ void TVNTChild::RunItemCommand(ItemCommand command,
   chart.SetCrosshair(0, crosshair);
   chart_->repaint();
   table.SetSelected(found.row, true);
+  if (command == ItemCommand::kAngularRelations) {
+    const core::Direction second_target = document::CircleDirectionOf(
+        press_.p1.angle, press_.p1.theta, project_.hemisphere);
+    const document::NearestItem second = document::FindNearestItem(
+        project_, second_target, settings_->preferences.mouse_select_angle);
+    if (second.row == 0) {
+      chart.SetCrosshair(0, {});
+      chart_->update();
+      document::SelectionChanged(project_);
+      SyncSelectionToView();
+      ShowPanel();
+      emit StateChanged();
+      return;
+    }
+    crosshair.colour = kSecondCrosshairColour;
+    crosshair.position = document::DisplayedEnd(
+        second.direction, project_.projection, project_.hemisphere,
+        project_.notation == core::Notation::kPoleDistance);
+    chart.SetCrosshair(1, crosshair);
+    chart_->repaint();
+    table.SetSelected(second.row, true);
+  }
   document::SelectionChanged(project_);
   SyncSelectionToView();
   ShowPanel();
@@ -129,6 +156,16 @@ void TVNTChild::RunItemCommand(ItemCommand command,
                                         : FromUtf8(comment));
       break;
     }
+    case ItemCommand::kAngularRelations:
+      if (prompter_->Ask(QStringLiteral("Calculate angular relations?"),
+                         Prompter::Buttons::kYesNo) == Prompter::Answer::kYes) {
+        // Both items may be one row; it is then related to itself.
+        int row1 = project_.CurrentRow();
+        int row2 = row1;
+        analysis::SelectedRelationRows(project_, &row1, &row2);
+        RunAngularRelations(row1, row2);
+      }
+      break;
   }
   chart.SetCrosshair(0, {});
   chart.SetCrosshair(1, {});
@@ -169,6 +206,36 @@ void TVNTChild::FillAngleMenu(QMenu& menu,
       RunItemCommand(entry.command, menu_position);
     });
   }
+  const int rows = project_.table.row_count();
+  QAction* relations = menu.addAction(
+      QString::fromUtf8("Ca&lculate angular relations (\u00B7 +)"));
+  relations->setEnabled(dragged && rows > 1);
+  connect(relations, &QAction::triggered, this, [this, menu_position] {
+    RunItemCommand(ItemCommand::kAngularRelations, menu_position);
+  });
+
+  QAction* paste = menu.addAction(QStringLiteral("&Paste item at (+)"));
+  paste->setObjectName(QStringLiteral("PasteItem"));
+  paste->setEnabled(ClipboardHoldsRows());
+  connect(paste, &QAction::triggered, this,
+          [this, menu_position] { RunPasteItem(menu_position); });
+
+  QMenu* rotate_menu = menu.addMenu(QStringLiteral("&Rotate around"));
+  rotate_menu->setObjectName(QStringLiteral("RotateAround"));
+  rotate_menu->menuAction()->setStatusTip(
+      QStringLiteral("Rotate around position"));
+  rotate_menu->setEnabled(rows > 0);
+  QAction* cursor = rotate_menu->addAction(QStringLiteral("(+)"));
+  cursor->setStatusTip(QStringLiteral("Cursor position"));
+  connect(cursor, &QAction::triggered, this, [this, menu_position] {
+    RunRotateAround(analysis::RotateAroundChoice::kCursor, menu_position);
+  });
+  QAction* drag_pole = rotate_menu->addAction(QStringLiteral("(x)"));
+  drag_pole->setStatusTip(QStringLiteral("Perpendicular to start/end drag"));
+  drag_pole->setEnabled(dragged);
+  connect(drag_pole, &QAction::triggered, this, [this, menu_position] {
+    RunRotateAround(analysis::RotateAroundChoice::kDragPole, menu_position);
+  });
 }
 
 }  // namespace vornet::app

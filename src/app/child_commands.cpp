@@ -5,6 +5,7 @@
 
 #include <QLatin1String>
 #include <QString>
+#include <optional>
 
 #include "app/VN_CHILDWIN.h"
 #include "app/mark_dialog.h"
@@ -129,6 +130,7 @@ constexpr ToolCommand kToolCommands[] = {
 
 bool TVNTChild::ExecuteCommand(const QString& name) {
   if (!StateOf(name).enabled) return false;
+  if (RunRotationCommandNamed(name)) return true;
   for (const ViewCommand& command : kViewCommands) {
     if (name == QLatin1String(command.name)) {
       SwitchView(command.view);
@@ -175,6 +177,14 @@ bool TVNTChild::ExecuteCommand(const QString& name) {
   }
   if (name == QLatin1String("DeleteAllLabels")) {
     DeleteAllLabels();
+    return true;
+  }
+  if (name == QLatin1String("CopyChart")) {
+    CopyChart();
+    return true;
+  }
+  if (name == QLatin1String("SaveChartAs")) {
+    SaveChartAs();
     return true;
   }
   if (name == QLatin1String("WulffSchmidtNet")) {
@@ -231,14 +241,15 @@ bool TVNTChild::ExecuteCommand(const QString& name) {
 CommandState TVNTChild::StateOf(const QString& name) const {
   const bool rows = project_.HasRows();
   const bool selected = project_.SelectedCount() > 0;
+  if (const std::optional<CommandState> state = RotationCommandState(name)) {
+    return *state;
+  }
   for (const ViewCommand& command : kViewCommands) {
     if (name == QLatin1String(command.name)) {
       bool enabled = true;
       if (command.view == View::kDensityStereo ||
           command.view == View::kRoseDiagram) {
         enabled = rows;
-      } else if (command.view == View::kEuler) {
-        enabled = false;  // the Euler data panel is not part of this window
       }
       return {enabled, project_.view == command.view};
     }
@@ -274,6 +285,11 @@ CommandState TVNTChild::StateOf(const QString& name) const {
     }
   }
   if (name == QLatin1String("DeleteAllLabels")) return {HasLabels()};
+  // Not in the text, global comment and Euler views.
+  if (name == QLatin1String("CopyChart") ||
+      name == QLatin1String("SaveChartAs")) {
+    return {IsChartView(project_.view)};
+  }
   if (name == QLatin1String("WulffSchmidtNet")) return {true, net_shown_};
   for (const auto& [command, mode] : kColumnCommands) {
     if (name == QLatin1String(command)) {

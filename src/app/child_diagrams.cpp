@@ -87,10 +87,7 @@ void TVNTChild::RedrawStereogram() {
     return;
   }
   plot_items_ = std::move(plot.items);
-  chart_->SetDrawing([this](render::Chart& chart, render::Canvas& canvas) {
-    render::DrawStereogram(StereogramSceneOf(), chart, canvas);
-    PaintChartExtras(chart, canvas);
-  });
+  ShowDiagram();
 }
 
 void TVNTChild::RedrawDensity() {
@@ -125,26 +122,7 @@ void TVNTChild::RedrawDensity() {
     SwitchView(document::View::kText);
     return;
   }
-  chart_->SetDrawing([this](render::Chart& chart, render::Canvas& canvas) {
-    // A paint never computes: while a new grid is computed the progress
-    // window lets paints through, and the old grid is already gone. The
-    // bare chart stands in until the computation's own redraw.
-    if (!density_window_.grid.usable() || project_.density_stale) {
-      render::StartDiagram(chart);
-      chart.Replay(canvas);
-      return;
-    }
-    density::DensityRedrawRequest request;
-    request.options = settings_->density;
-    const density::DensityRedraw redraw =
-        density::RedrawDensityView(chart, project_, density_window_, request);
-    const density::DensityOverlayScene overlay = density::DensityOverlayOf(
-        project_, density_window_, redraw, settings_->density,
-        settings_->diagram, /*valid_sets=*/0);
-    density::PaintDensityView(chart, canvas, overlay, project_.density_stale,
-                              settings_->diagram);
-    PaintChartExtras(chart, canvas);
-  });
+  ShowDiagram();
 }
 
 void TVNTChild::RedrawRose() {
@@ -157,16 +135,57 @@ void TVNTChild::RedrawRose() {
     return;
   }
   rose_items_ = std::move(rose.items);
-  chart_->SetDrawing([this](render::Chart& chart, render::Canvas& canvas) {
-    render::StartDiagram(chart);
-    density::RoseScene scene;
-    scene.items = rose_items_;
-    scene.options = settings_->rose;
-    scene.pole_distance_notation =
-        project_.notation == core::Notation::kPoleDistance;
-    scene.legend = settings_->diagram.label_legend;
-    scene.row_count = project_.table.row_count();
-    density::PaintRoseView(chart, canvas, scene, settings_->diagram);
+  ShowDiagram();
+}
+
+render::DiagramDrawing TVNTChild::DiagramDrawingOf(document::View view) {
+  switch (view) {
+    case document::View::kStereo:
+      return [this](render::Chart& chart, render::Canvas& canvas) {
+        render::DrawStereogram(StereogramSceneOf(), chart, canvas);
+      };
+    case document::View::kDensityStereo:
+      return [this](render::Chart& chart, render::Canvas& canvas) {
+        // A paint never computes: while a new grid is computed the
+        // progress window lets paints through, and the old grid is
+        // already gone. The bare chart stands in until the computation's
+        // own redraw.
+        if (!density_window_.grid.usable() || project_.density_stale) {
+          render::StartDiagram(chart);
+          chart.Replay(canvas);
+          return;
+        }
+        density::DensityRedrawRequest request;
+        request.options = settings_->density;
+        const density::DensityRedraw redraw = density::RedrawDensityView(
+            chart, project_, density_window_, request);
+        const density::DensityOverlayScene overlay = density::DensityOverlayOf(
+            project_, density_window_, redraw, settings_->density,
+            settings_->diagram, /*valid_sets=*/0);
+        density::PaintDensityView(chart, canvas, overlay,
+                                  project_.density_stale, settings_->diagram);
+      };
+    case document::View::kRoseDiagram:
+      return [this](render::Chart& chart, render::Canvas& canvas) {
+        render::StartDiagram(chart);
+        density::RoseScene scene;
+        scene.items = rose_items_;
+        scene.options = settings_->rose;
+        scene.pole_distance_notation =
+            project_.notation == core::Notation::kPoleDistance;
+        scene.legend = settings_->diagram.label_legend;
+        scene.row_count = project_.table.row_count();
+        density::PaintRoseView(chart, canvas, scene, settings_->diagram);
+      };
+    default:
+      return {};
+  }
+}
+
+void TVNTChild::ShowDiagram() {
+  chart_->SetDrawing([this, draw = DiagramDrawingOf(project_.view)](
+                         render::Chart& chart, render::Canvas& canvas) {
+    draw(chart, canvas);
     PaintChartExtras(chart, canvas);
   });
 }

@@ -52,6 +52,12 @@ class ChildTest : public AppTest {
   }
   int Rows() const { return child_.project().table.row_count(); }
 
+  // The input panel's type selector: "&Linear", "&Planar".
+  QList<QRadioButton*> TypeRadios() {
+    return child_.findChild<QWidget*>(QStringLiteral("TypeRadioGroup"))
+        ->findChildren<QRadioButton*>();
+  }
+
   void PressQuadrant(const char* name) {
     child_.findChild<QAbstractButton*>(QString::fromLatin1(name))->click();
   }
@@ -164,7 +170,7 @@ TEST_F(ChildTest, StrikeDipNeedsAQuadrantButton) {
   EXPECT_EQ(label->text(), QStringLiteral("Strike/Dip"));
 
   child_.findChild<QRadioButton*>()->setChecked(true);        // &Linear
-  child_.findChildren<QRadioButton*>()[1]->setChecked(true);  // &Planar
+  TypeRadios()[1]->setChecked(true);  // &Planar
   Enter(QStringLiteral("200"), QStringLiteral("30"));
   EXPECT_EQ(Rows(), 0);
   ASSERT_EQ(prompter_.TextsOf(Kind::kInformation).size(), 1u);
@@ -193,11 +199,11 @@ TEST_F(ChildTest, StrikeDipNeedsAQuadrantButton) {
 
 TEST_F(ChildTest, SelectingARowLoadsItIntoThePanel) {
   child_.ExecuteCommand(QStringLiteral("NotationStrikeDip"));
-  child_.findChildren<QRadioButton*>()[1]->setChecked(true);
+  TypeRadios()[1]->setChecked(true);
   PressQuadrant("NW");
   Enter(QStringLiteral("200"), QStringLiteral("30"));
   child_.ExecuteCommand(QStringLiteral("NotationClar"));
-  child_.findChildren<QRadioButton*>()[0]->setChecked(true);
+  TypeRadios()[0]->setChecked(true);
   Enter(QStringLiteral("15"), QStringLiteral("5"));
   ASSERT_EQ(Rows(), 2);
   auto* modify = child_.findChild<QPushButton*>(QStringLiteral("ModifyData"));
@@ -207,7 +213,7 @@ TEST_F(ChildTest, SelectingARowLoadsItIntoThePanel) {
   EXPECT_EQ(child_.project().CurrentRow(), 1);
   EXPECT_EQ(azimut_->text(), QStringLiteral("20.00"));
   EXPECT_EQ(dip_->text(), QStringLiteral("30.00"));
-  EXPECT_TRUE(child_.findChildren<QRadioButton*>()[1]->isChecked());
+  EXPECT_TRUE(TypeRadios()[1]->isChecked());
   EXPECT_TRUE(
       child_.findChild<QAbstractButton*>(QStringLiteral("NW"))->isChecked());
   EXPECT_TRUE(child_.StateOf(QStringLiteral("NotationStrikeDip")).ticked);
@@ -296,7 +302,7 @@ TEST_F(ChildTest, CopyAndPasteAppendCopiesWhenNothingIsSelected) {
 
 TEST_F(ChildTest, StrikeDipConvertsToClarAndBack) {
   child_.ExecuteCommand(QStringLiteral("NotationStrikeDip"));
-  child_.findChildren<QRadioButton*>()[1]->setChecked(true);  // Planar
+  TypeRadios()[1]->setChecked(true);  // Planar
   PressQuadrant("NN");
   Enter(QStringLiteral("80"), QStringLiteral("40"));
   ASSERT_EQ(Rows(), 1);
@@ -322,7 +328,7 @@ TEST_F(ChildTest, StrikeDipConvertsToClarAndBack) {
 }
 
 TEST_F(ChildTest, TypeCommandsKeepOrConvertTheNumbers) {
-  child_.findChildren<QRadioButton*>()[1]->setChecked(true);  // Planar
+  TypeRadios()[1]->setChecked(true);  // Planar
   Enter(QStringLiteral("120"), QStringLiteral("30"));
   Enter(QStringLiteral("120"), QStringLiteral("30"));
   table_->selectRow(0);
@@ -423,7 +429,7 @@ TEST_F(ChildTest, ViewsSetTheHemisphereCommands) {
 
 TEST_F(ChildTest, MixedTypesAreWarnedAboutInDensityAndRoseViews) {
   Enter(QStringLiteral("30"), QStringLiteral("40"));  // a Linear
-  child_.findChildren<QRadioButton*>()[1]->setChecked(true);
+  TypeRadios()[1]->setChecked(true);
   Enter(QStringLiteral("200"), QStringLiteral("60"));  // a Planar
   child_.ExecuteCommand(QStringLiteral("DensityStereoData1"));
   EXPECT_TRUE(prompter_.prompts.empty());  // warnings are off by default

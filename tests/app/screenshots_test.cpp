@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "app/VN_MAIN.h"
@@ -74,6 +76,47 @@ TEST_F(Screenshots, MainWindowViewsAndDialogs) {
   SaveDialog<TDensityOpionsDlg>(frame, "DensityDataContouring",
                                 "density_dialog.png");
   SaveDialog<TRoseDiagramDlg>(frame, "RoseDiagram", "rose_dialog.png");
+}
+
+// The field data of a real survey (bedding planes, dip direction and dip)
+// in every view, and every dialog the frame holds, shown the way the
+// program shows them.
+TEST_F(Screenshots, RealFieldDataViewsAndEveryDialog) {
+  const std::filesystem::path source =
+      testing::RealDataFile("structural/tocher.txt");
+  if (source.empty()) GTEST_SKIP() << "../shared/data is absent";
+  // Its lines hold dip direction and dip only; they are planes.
+  std::ifstream in(source);
+  std::ostringstream planes;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) planes << line << " P\r\n";
+  }
+  const std::filesystem::path data = WriteFile("tocher-planes.txt", planes.str());
+
+  TMainForm frame({UndoDir(), Dir() / "settings.reg", Dir() / "Vornet.hdo"},
+                  &prompter_);
+  frame.resize(1280, 860);
+  frame.show();
+  ASSERT_NE(frame.OpenProjectWindow(QString::fromStdString(data.string())),
+            nullptr);
+  QApplication::processEvents();
+  Save(&frame, "tocher_text.png");
+  for (const char* view : {"StereoData1", "DensityStereoData1",
+                           "RoseDiagramData1", "EulerData1"}) {
+    frame.action(QString::fromLatin1(view))->trigger();
+    QApplication::processEvents();
+    Save(&frame, "tocher_" + std::string(view) + ".png");
+  }
+  for (QDialog* dialog : frame.findChildren<QDialog*>()) {
+    const std::string name = dialog->objectName().toStdString();
+    if (name.empty()) continue;
+    dialog->show();
+    QApplication::processEvents();
+    Save(dialog, "dialog_" + name + ".png");
+    dialog->hide();
+  }
 }
 
 }  // namespace
