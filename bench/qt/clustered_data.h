@@ -28,7 +28,7 @@ inline Unit FromTrendPlunge(double trend, double plunge) {
 // One direction of a Fisher distribution of concentration `kappa` around
 // `mean` (trend, plunge), returned as a downward trend and plunge.
 inline void SampleFisher(std::mt19937& rng, const Unit& mean, double kappa,
-                  double* trend, double* plunge) {
+                         double* trend, double* plunge) {
   std::uniform_real_distribution<double> unit(0.0, 1.0);
   const double u = unit(rng);
   // Cosine of the angle to the mean, by inversion of the Fisher law.

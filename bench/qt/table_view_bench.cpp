@@ -130,7 +130,10 @@ void BM_ScrollJumpAndRepaint(benchmark::State& state) {
     benchmark::DoNotOptimize(view->viewport()->grab());
   }
 }
-BENCHMARK(BM_ScrollJumpAndRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollJumpAndRepaint)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 // A click on one row: the window's selection handler stores it in the
 // engine's table and loads the row into the input panel.
@@ -142,8 +145,8 @@ void BM_ClickRow(benchmark::State& state) {
   for (auto _ : state) {
     row = (row + 4099) % kRows;
     view->selectionModel()->select(
-        model->index(row, 0), QItemSelectionModel::ClearAndSelect |
-                                  QItemSelectionModel::Rows);
+        model->index(row, 0),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     QApplication::processEvents();
   }
 }

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/dialog_buttons.h"
 #include "app/qt_text.h"
 
 namespace vornet::app {
@@ -106,23 +107,14 @@ TAngularRelations::TAngularRelations(QWidget* parent) : QDialog(parent) {
   list_layout->addWidget(list_);
   top->addWidget(list_box, 1);
 
-  auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
-  ok->setObjectName(QStringLiteral("OKBtn"));
-  ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  cancel->setObjectName(QStringLiteral("CancelBtn"));
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  DialogButtons made;
+  QHBoxLayout* buttons = OkCancelRow(this, QStringLiteral("&Ok"), &made);
   top->addLayout(buttons);
 
   // The list first: it is what the user works in.
-  setTabOrder(list_, ok);
-  setTabOrder(ok, cancel);
-  setTabOrder(cancel, box1_);
+  setTabOrder(list_, made.ok);
+  setTabOrder(made.ok, made.cancel);
+  setTabOrder(made.cancel, box1_);
   setTabOrder(box1_, box2_);
   setTabOrder(box2_, angle_edit_);
 }

@@ -18,10 +18,9 @@ void TVNTChild::BuildEulerPage() {
   euler_panel_->SetData(&euler_data_);
   euler_panel_->ShowMark(project_.current_mark, project_.panel.type);
   pages_->addWidget(euler_panel_);
-  connect(euler_panel_, &EulerPanel::OrientationTypeChosen, this,
-          [this](crystal::OrientationType type) {
-            ChooseOrientationType(type);
-          });
+  connect(
+      euler_panel_, &EulerPanel::OrientationTypeChosen, this,
+      [this](crystal::OrientationType type) { ChooseOrientationType(type); });
   connect(euler_panel_, &EulerPanel::AddRequested, this,
           [this] { RunEulerAdd(); });
   connect(euler_panel_, &EulerPanel::InformationRequested, this,
@@ -47,7 +46,8 @@ void TVNTChild::ChooseOrientationType(crystal::OrientationType type) {
 void TVNTChild::RunEulerAdd() {
   StorePanel();
   const crystal::AddOrientationResult result = crystal::AddOrientationData(
-      project_, euler_data_, settings_->ebsd, [this](std::string_view question) {
+      project_, euler_data_, settings_->ebsd,
+      [this](std::string_view question) {
         return prompter_->Ask(MessageText(std::string(question)),
                               Prompter::Buttons::kYesAll) ==
                Prompter::Answer::kYes;

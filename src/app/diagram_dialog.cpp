@@ -16,6 +16,7 @@
 
 #include "app/colour_palette_box.h"
 #include "app/diagram_preview.h"
+#include "app/dialog_buttons.h"
 #include "app/qt_text.h"
 #include "render/rounding.h"
 
@@ -109,13 +110,7 @@ void TDiagramDlg::BuildControls() {
   preview_ = new DiagramPreview(this);
   preview_->setObjectName(QStringLiteral("DiagramPreview"));
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("OKBtn"));
-  ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  cancel->setObjectName(QStringLiteral("CancelBtn"));
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  const auto [ok, cancel] = MakeOkCancel(this, QStringLiteral("OK"));
 
   // --- Layout: ticks and labels on the left, lines, grid, rotation and
   // the preview on the right, the buttons below.
@@ -217,9 +212,8 @@ void TDiagramDlg::ConnectControls() {
   });
   connect(grid_style_, &QComboBox::currentIndexChanged, this,
           [this](int i) { state_.options.grid_style = i; });
-  connect(grid_color10_, &QComboBox::currentIndexChanged, this, [this] {
-    state_.options.grid_color10 = grid_color10_->Colour();
-  });
+  connect(grid_color10_, &QComboBox::currentIndexChanged, this,
+          [this] { state_.options.grid_color10 = grid_color10_->Colour(); });
   connect(grid_color_, &QComboBox::currentIndexChanged, this,
           [this] { state_.options.grid_color = grid_color_->Colour(); });
   connect(angle_offset_, &QSpinBox::valueChanged, this,
@@ -259,9 +253,9 @@ void TDiagramDlg::ShowState() {
   // A group read with no button set means "0°" and is shown so; the
   // option itself keeps what was read until the user picks a text.
   const ZeroLabel zero = o.zero_label();
-  for (auto [button, label] :
-       {std::pair{zero_radio_, ZeroLabel::kDegrees},
-        std::pair{n_radio_, ZeroLabel::kN}, std::pair{z_radio_, ZeroLabel::kZ}}) {
+  for (auto [button, label] : {std::pair{zero_radio_, ZeroLabel::kDegrees},
+                               std::pair{n_radio_, ZeroLabel::kN},
+                               std::pair{z_radio_, ZeroLabel::kZ}}) {
     const QSignalBlocker blocker(button);
     if (label == zero) button->setChecked(true);
   }
@@ -291,8 +285,8 @@ void TDiagramDlg::OnZeroLabel(ZeroLabel label) {
 
 TDiagramDlg::Outcome TDiagramDlg::Edit(render::DiagramOptions& options,
                                        render::NetView* view) {
-  Load(options, view != nullptr ? render::ViewRotation(view->angle_offset)
-                                : 0.0);
+  Load(options,
+       view != nullptr ? render::ViewRotation(view->angle_offset) : 0.0);
   angle_offset_->setEnabled(view != nullptr);
   Outcome outcome;
   if (exec() != QDialog::Accepted) return outcome;

@@ -63,8 +63,8 @@ QVariant EulerListModel::data(const QModelIndex& index, int role) const {
 
 QVariant EulerListModel::headerData(int section, Qt::Orientation orientation,
                                     int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole ||
-      section < 0 || section >= crystal::kEulerListColumnCount) {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+      section >= crystal::kEulerListColumnCount) {
     return {};
   }
   if (data_ != nullptr) return FromUtf8(data_->headers[section]);
@@ -89,16 +89,15 @@ EulerPanel::EulerPanel(QWidget* parent) : QWidget(parent) {
   phase_label->setBuddy(phases_);
   info_ = new QPushButton(QStringLiteral("?"), controls);
   info_->setObjectName(QStringLiteral("PhaseInfo"));
-  info_->setFixedWidth(info_->fontMetrics().horizontalAdvance(
-                           QStringLiteral("??")) +
-                       16);
+  info_->setFixedWidth(
+      info_->fontMetrics().horizontalAdvance(QStringLiteral("??")) + 16);
   phase_row->addWidget(phase_label);
   phase_row->addWidget(phases_, 1);
   phase_row->addWidget(info_);
   column->addLayout(phase_row);
 
-  auto* type_box = new QGroupBox(QStringLiteral("Type of orientation data "),
-                                 controls);
+  auto* type_box =
+      new QGroupBox(QStringLiteral("Type of orientation data "), controls);
   type_box->setObjectName(QStringLiteral("OrientationType"));
   auto* type_layout = new QVBoxLayout(type_box);
   orientation_type_ = new QButtonGroup(type_box);
@@ -155,8 +154,8 @@ EulerPanel::EulerPanel(QWidget* parent) : QWidget(parent) {
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_->verticalHeader()->hide();
-  list_->verticalHeader()->setDefaultSectionSize(
-      list_->fontMetrics().height() + 4);
+  list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() +
+                                                 4);
   list_->horizontalHeader()->setSectionResizeMode(
       QHeaderView::ResizeToContents);
   layout->addWidget(list_, 1);
@@ -178,11 +177,11 @@ EulerPanel::EulerPanel(QWidget* parent) : QWidget(parent) {
   connect(add_, &QPushButton::clicked, this, [this] { emit AddRequested(); });
   connect(mark_box_, &MarkPreview::Clicked, this,
           [this] { emit MarkClicked(); });
-  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-          [this](const QItemSelection& selected,
-                 const QItemSelection& deselected) {
-            StoreSelection(selected, deselected);
-          });
+  connect(
+      list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+      [this](const QItemSelection& selected, const QItemSelection& deselected) {
+        StoreSelection(selected, deselected);
+      });
 
   ShowIndexCaptions();
   UpdateAddButton();
@@ -199,13 +198,12 @@ void EulerPanel::Refresh() {
   phases_->clear();
   if (data_ != nullptr) {
     for (std::size_t i = 0; i < data_->phases.size(); ++i) {
-      phases_->addItem(FromUtf8(crystal::PhaseListItem(
-          data_->phases[i], static_cast<int>(i) + 1)));
+      phases_->addItem(FromUtf8(
+          crystal::PhaseListItem(data_->phases[i], static_cast<int>(i) + 1)));
     }
     const crystal::OrientationRequest& request = data_->panel;
     phases_->setCurrentIndex(request.phase_index);
-    orientation_type_->button(static_cast<int>(request.type))
-        ->setChecked(true);
+    orientation_type_->button(static_cast<int>(request.type))->setChecked(true);
     indices_[0]->setValue(request.indices.u);
     indices_[1]->setValue(request.indices.v);
     indices_[2]->setValue(request.indices.w);

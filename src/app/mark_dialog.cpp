@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "app/colour_palette_box.h"
+#include "app/dialog_buttons.h"
 #include "qtcanvas/painter_canvas.h"
 #include "render/mark_painter.h"
 
@@ -297,11 +298,7 @@ QWidget* TMarkDialog::BuildOptionList() {
   clear->setObjectName(QStringLiteral("ClearBtn"));
   auto* defaults = new QPushButton(QStringLiteral("&Default"), column);
   defaults->setObjectName(QStringLiteral("DefaultBtn"));
-  auto* ok = new QPushButton(QStringLiteral("OK"), column);
-  ok->setObjectName(QStringLiteral("OKBtn"));
-  ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("&Cancel"), column);
-  cancel->setObjectName(QStringLiteral("CancelBtn"));
+  const auto [ok, cancel] = MakeOkCancel(this, QStringLiteral("OK"), column);
   buttons->addWidget(clear);
   buttons->addWidget(defaults);
   buttons->addStretch();
@@ -310,8 +307,6 @@ QWidget* TMarkDialog::BuildOptionList() {
   layout->addLayout(buttons);
   connect(clear, &QPushButton::clicked, this, [this] { ClearOptions(); });
   connect(defaults, &QPushButton::clicked, this, [this] { LoadDefault(); });
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   return column;
 }
 

@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "app/dialog_buttons.h"
 #include "app/qt_text.h"
 
 namespace vornet::app {
@@ -102,17 +103,7 @@ TPreferencesDlg::TPreferencesDlg(QWidget* parent) : QDialog(parent) {
   pages_->addTab(BuildSettingsPage(), QStringLiteral("Settings"));
   pages_->addTab(BuildMiscellaneousPage(), QStringLiteral("Miscellaneous"));
 
-  auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
-  ok->setObjectName(QStringLiteral("OKBtn"));
-  ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  cancel->setObjectName(QStringLiteral("CancelBtn"));
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  QHBoxLayout* buttons = OkCancelRow(this, QStringLiteral("&Ok"));
 
   auto* top = new QVBoxLayout(this);
   top->addWidget(pages_);

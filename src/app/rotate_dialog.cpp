@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/dialog_buttons.h"
 #include "app/qt_text.h"
 
 namespace vornet::app {
@@ -74,24 +75,15 @@ TRotateDlg::TRotateDlg(QWidget* parent) : QDialog(parent) {
   angle_->setRange(-analysis::kAngleFieldLimitDeg,
                    analysis::kAngleFieldLimitDeg);
 
-  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-  ok->setObjectName(QStringLiteral("OKBtn"));
-  ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  cancel->setObjectName(QStringLiteral("CancelBtn"));
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  DialogButtons made;
+  QHBoxLayout* buttons = OkCancelRow(this, QStringLiteral("&OK"), &made);
   top->addLayout(buttons);
   top->setSizeConstraint(QLayout::SetFixedSize);
 
   setTabOrder(azimut_, dip_);
   setTabOrder(dip_, angle_);
-  setTabOrder(angle_, ok);
-  setTabOrder(ok, cancel);
+  setTabOrder(angle_, made.ok);
+  setTabOrder(made.ok, made.cancel);
 
   SetMode(RotateDialogMode::kClar);
   SetOptions(analysis::RotateOptions{});

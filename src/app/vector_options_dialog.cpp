@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/dialog_buttons.h"
+
 namespace vornet::app {
 namespace {
 
@@ -49,10 +51,10 @@ TVectorOptions::TVectorOptions(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Vector / Displacement vector options"));
 
   auto* top = new QVBoxLayout(this);
-  representation_ = AddRadioGroup(
-      this, top, "DisVecRepresentation", QStringLiteral("Displacement vector"),
-      {QStringLiteral("on great circle (Claustal)"),
-       QStringLiteral("in pole (Höppener)")});
+  representation_ = AddRadioGroup(this, top, "DisVecRepresentation",
+                                  QStringLiteral("Displacement vector"),
+                                  {QStringLiteral("on great circle (Claustal)"),
+                                   QStringLiteral("in pole (Höppener)")});
   length_ = AddRadioGroup(
       this, top, "VLength", QStringLiteral("Vector length"),
       {QStringLiteral("projection length"), QStringLiteral("standard length")});
@@ -71,17 +73,7 @@ TVectorOptions::TVectorOptions(QWidget* parent) : QDialog(parent) {
   angle_row->addStretch();
   top->addLayout(angle_row);
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("OKBtn"));
-  ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  cancel->setObjectName(QStringLiteral("CancelBtn"));
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  QHBoxLayout* buttons = OkCancelRow(this, QStringLiteral("OK"));
   top->addLayout(buttons);
   top->setSizeConstraint(QLayout::SetFixedSize);
 

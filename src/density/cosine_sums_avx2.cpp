@@ -18,10 +18,10 @@ namespace {
 VORNET_AVX2 inline __m256d Base(const CosineSumsTask& t, int j, __m256d vx,
                                 __m256d vy, __m256d vz) {
   // Summed in the order of the two-lane loop: (nx x + ny y) + nz z.
-  const __m256d c = _mm256_add_pd(
-      _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(t.nx + j), vx),
-                    _mm256_mul_pd(_mm256_loadu_pd(t.ny + j), vy)),
-      _mm256_mul_pd(_mm256_loadu_pd(t.nz + j), vz));
+  const __m256d c =
+      _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(t.nx + j), vx),
+                                  _mm256_mul_pd(_mm256_loadu_pd(t.ny + j), vy)),
+                    _mm256_mul_pd(_mm256_loadu_pd(t.nz + j), vz));
   if (t.axial) return _mm256_andnot_pd(_mm256_set1_pd(-0.0), c);
   return _mm256_max_pd(c, _mm256_setzero_pd());
 }
@@ -62,16 +62,16 @@ VORNET_AVX2 void CosineSumsAvx2(const CosineSumsTask& t) {
         b3 = _mm256_mul_pd(b3, b3);
       }
       double* s = t.sums + j;
-      _mm256_storeu_pd(s, _mm256_add_pd(_mm256_loadu_pd(s),
-                                        _mm256_mul_pd(w, p0)));
+      _mm256_storeu_pd(s,
+                       _mm256_add_pd(_mm256_loadu_pd(s), _mm256_mul_pd(w, p0)));
       _mm256_storeu_pd(s + kLanes, _mm256_add_pd(_mm256_loadu_pd(s + kLanes),
                                                  _mm256_mul_pd(w, p1)));
-      _mm256_storeu_pd(s + 2 * kLanes,
-                       _mm256_add_pd(_mm256_loadu_pd(s + 2 * kLanes),
-                                     _mm256_mul_pd(w, p2)));
-      _mm256_storeu_pd(s + 3 * kLanes,
-                       _mm256_add_pd(_mm256_loadu_pd(s + 3 * kLanes),
-                                     _mm256_mul_pd(w, p3)));
+      _mm256_storeu_pd(
+          s + 2 * kLanes,
+          _mm256_add_pd(_mm256_loadu_pd(s + 2 * kLanes), _mm256_mul_pd(w, p2)));
+      _mm256_storeu_pd(
+          s + 3 * kLanes,
+          _mm256_add_pd(_mm256_loadu_pd(s + 3 * kLanes), _mm256_mul_pd(w, p3)));
     }
     for (int j = grouped; j < t.lanes; j += kLanes) {
       __m256d b = Base(t, j, vx, vy, vz);

@@ -24,8 +24,8 @@ struct CosineSumsTask {
   const double* ny = nullptr;
   const double* nz = nullptr;
   int lanes = 0;
-  int m = 1;          // the exponent, >= 1
-  bool axial = true;  // |cos h|; polar items beyond 90 degrees add nothing
+  int m = 1;               // the exponent, >= 1
+  bool axial = true;       // |cos h|; polar items beyond 90 degrees add nothing
   double* sums = nullptr;  // `lanes` running sums
 };
 

@@ -54,11 +54,10 @@ void CosineSumsOf(const KernelItems& items, Weighting weighting, int m,
     const ItemVector v = ItemAt(items, k);
     const Pack w = Broadcast(WeightOf(items, weighting, k));
     for (int j = 0; j < grouped; j += kGroup) {
-      std::array<Pack, 4> base = {
-          CosineBase<kAxial>(block, j, v),
-          CosineBase<kAxial>(block, j + kLanes, v),
-          CosineBase<kAxial>(block, j + 2 * kLanes, v),
-          CosineBase<kAxial>(block, j + 3 * kLanes, v)};
+      std::array<Pack, 4> base = {CosineBase<kAxial>(block, j, v),
+                                  CosineBase<kAxial>(block, j + kLanes, v),
+                                  CosineBase<kAxial>(block, j + 2 * kLanes, v),
+                                  CosineBase<kAxial>(block, j + 3 * kLanes, v)};
       std::array<Pack, 4> power = {Broadcast(1.0), Broadcast(1.0),
                                    Broadcast(1.0), Broadcast(1.0)};
       for (int e = m; e > 0; e >>= 1) {
@@ -73,8 +72,9 @@ void CosineSumsOf(const KernelItems& items, Weighting weighting, int m,
       }
     }
     for (int j = grouped; j < block.padded; j += kLanes) {
-      Store(&sums[j], Load(&sums[j]) +
-                          w * simd::PowerOf(CosineBase<kAxial>(block, j, v), m));
+      Store(&sums[j],
+            Load(&sums[j]) +
+                w * simd::PowerOf(CosineBase<kAxial>(block, j, v), m));
     }
   }
 }

@@ -79,9 +79,9 @@ TEST_F(EulerViewTest, ViewShowsThePanelWithToolsAndHemispheresOff) {
   auto* pages = child_->findChild<QStackedWidget*>();
   ASSERT_NE(pages, nullptr);
   EXPECT_EQ(pages->currentWidget(), panel_);
-  for (const char* name : {"LowerHemisphere1", "UpperHemisphere1",
-                           "UpperLowerHemisphere1", "AngleTool", "LabelTool",
-                           "CircSelTool", "CircSelPlusTool"}) {
+  for (const char* name :
+       {"LowerHemisphere1", "UpperHemisphere1", "UpperLowerHemisphere1",
+        "AngleTool", "LabelTool", "CircSelTool", "CircSelPlusTool"}) {
     EXPECT_FALSE(child_->StateOf(QString::fromLatin1(name)).enabled) << name;
   }
   EXPECT_FALSE(child_->StateOf(QStringLiteral("ModifyData")).enabled);

@@ -17,9 +17,9 @@ TEST(TableListingSource, RowsCarryTheirCellsMarkAndStrikeDipQuadrant) {
   render::Mark triangle;
   triangle.symbol = 5;
   triangle.item_type = 1;
-  AppendRowText(table, {"N=S,DipDir=NW,M=" + render::MarkToText(triangle),
-                        " 20.00", " 30.00", "Planar",
-                        render::MarkToText(triangle), "bedding"});
+  AppendRowText(table,
+                {"N=S,DipDir=NW,M=" + render::MarkToText(triangle), " 20.00",
+                 " 30.00", "Planar", render::MarkToText(triangle), "bedding"});
   AppendRowText(table, {"N=C", "120.00", " 45.00", "Linear", "", ""});
   render::Mark fallback;
   fallback.symbol = 9;
