@@ -320,6 +320,9 @@ class Table {
     static const unsigned char* SharedOf(const unsigned char* block);
     // The cells, copied into one block of their own (heap or `pool`).
     PackedCells Unshared(RowPool* pool) const;
+    // A new block of `bytes` from `pool` (the heap when none), which this
+    // object then owns; its old block is not freed.
+    unsigned char* TakeBlock(std::size_t bytes, RowPool* pool);
     unsigned char* block() const {
       return reinterpret_cast<unsigned char*>(bits_ & ~kPooledBit);
     }

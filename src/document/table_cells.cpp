@@ -308,15 +308,7 @@ Table::PackedCells::PackedCells(std::span<const std::string_view> texts,
   std::size_t short_text_bytes = 0;
   if (ShortTexts(texts, count, &short_text_bytes)) {
     const std::size_t total = 2 + count + short_text_bytes;
-    unsigned char* block = nullptr;
-    if (pool != nullptr) {
-      block = pool->Allocate(total);
-      bits_ = reinterpret_cast<std::uintptr_t>(block) | kPooledBit;
-    } else {
-      block = new unsigned char[total];
-      bits_ = reinterpret_cast<std::uintptr_t>(block);
-    }
-    WriteShortLayout(block, texts, count);
+    WriteShortLayout(TakeBlock(total, pool), texts, count);
     return;
   }
   // Lengths after cutting, computed once; rows rarely have more cells.
@@ -345,15 +337,7 @@ Table::PackedCells::PackedCells(std::span<const std::string_view> texts,
   }
   const std::size_t total = VarintSize(count) + VarintSize(lengths_bytes) +
                             lengths_bytes + text_bytes;
-  unsigned char* block = nullptr;
-  if (pool != nullptr) {
-    block = pool->Allocate(total);
-    bits_ = reinterpret_cast<std::uintptr_t>(block) | kPooledBit;
-  } else {
-    block = new unsigned char[total];
-    bits_ = reinterpret_cast<std::uintptr_t>(block);
-  }
-  unsigned char* out = PutVarint(block, count);
+  unsigned char* out = PutVarint(TakeBlock(total, pool), count);
   out = PutVarint(out, lengths_bytes);
   if (short_lengths) {
     for (std::size_t i = 0; i < count; ++i) {
@@ -404,6 +388,19 @@ const unsigned char* Table::PackedCells::SharedOf(const unsigned char* block) {
   const unsigned char* shared = nullptr;
   std::memcpy(&shared, block + 1, sizeof shared);
   return shared;
+}
+
+unsigned char* Table::PackedCells::TakeBlock(std::size_t bytes,
+                                             RowPool* pool) {
+  unsigned char* block = nullptr;
+  if (pool != nullptr) {
+    block = pool->Allocate(bytes);
+    bits_ = reinterpret_cast<std::uintptr_t>(block) | kPooledBit;
+  } else {
+    block = new unsigned char[bytes];
+    bits_ = reinterpret_cast<std::uintptr_t>(block);
+  }
+  return block;
 }
 
 Table::PackedCells Table::PackedCells::Unshared(RowPool* pool) const {
