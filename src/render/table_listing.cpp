@@ -48,7 +48,6 @@ constexpr int kFirstAngleColumn = 2;
 constexpr int kSecondAngleColumn = 3;
 constexpr int kTypeColumn = 4;
 constexpr int kMarkColumn = 5;
-constexpr int kCommentColumn = 6;
 
 // Cell `column` (1..C) of a row, "" when missing.
 std::string_view CellOf(const ListingRow& row, int column) {
