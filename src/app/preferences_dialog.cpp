@@ -22,38 +22,13 @@
 
 #include "app/dialog_buttons.h"
 #include "app/qt_text.h"
+#include "app/radio_group.h"
 
 namespace vornet::app {
 namespace {
 
 using document::Preferences;
 using document::StoreSettings;
-
-// A titled radio group named `name` whose buttons have the ids 0, 1, ...:
-// the item index the preference stores.
-QButtonGroup* AddRadioGroup(QWidget* parent, QVBoxLayout* layout,
-                            const char* name, const QString& title,
-                            const QStringList& items) {
-  auto* box = new QGroupBox(title, parent);
-  box->setObjectName(QString::fromLatin1(name));
-  auto* box_layout = new QVBoxLayout(box);
-  auto* group = new QButtonGroup(box);
-  group->setObjectName(QString::fromLatin1(name) + QStringLiteral("Group"));
-  for (int i = 0; i < items.size(); ++i) {
-    auto* button = new QRadioButton(items[i], box);
-    button->setObjectName(QString::fromLatin1(name) + QString::number(i));
-    group->addButton(button, i);
-    box_layout->addWidget(button);
-  }
-  layout->addWidget(box);
-  return group;
-}
-
-void CheckItem(QButtonGroup* group, int index) {
-  QAbstractButton* button = group->button(index);
-  if (button == nullptr) button = group->button(0);
-  button->setChecked(true);
-}
 
 // A caption's second line, set below its check box and indented to the
 // box's text so that both lines read as one caption.
