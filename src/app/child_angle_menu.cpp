@@ -76,6 +76,20 @@ constexpr render::Colour kCrosshairColour = render::kRed;
 // The second item of "Ca&lculate angular relations (· +)", found from P1.
 constexpr render::Colour kSecondCrosshairColour = render::kBlue;
 
+// A polar crosshair in `colour` on the end of an item's direction that the
+// project's view shows.
+render::Crosshair ItemCrosshair(const document::Project& project,
+                                core::Direction direction,
+                                render::Colour colour) {
+  render::Crosshair crosshair;
+  crosshair.mode = render::CrosshairMode::kPolar;
+  crosshair.colour = colour;
+  crosshair.position =
+      document::DisplayedEnd(direction, project.projection, project.hemisphere,
+                             project.notation == core::Notation::kPoleDistance);
+  return crosshair;
+}
+
 }  // namespace
 
 void TVNTChild::RunItemCommand(ItemCommand command,
@@ -94,13 +108,8 @@ void TVNTChild::RunItemCommand(ItemCommand command,
     return;
   }
   render::Chart& chart = chart_->chart();
-  render::Crosshair crosshair;
-  crosshair.mode = render::CrosshairMode::kPolar;
-  crosshair.colour = kCrosshairColour;
-  crosshair.position = document::DisplayedEnd(
-      found.direction, project_.projection, project_.hemisphere,
-      project_.notation == core::Notation::kPoleDistance);
-  chart.SetCrosshair(0, crosshair);
+  chart.SetCrosshair(
+      0, ItemCrosshair(project_, found.direction, kCrosshairColour));
   chart_->repaint();
   table.SetSelected(found.row, true);
   if (command == ItemCommand::kAngularRelations) {
@@ -117,11 +126,8 @@ void TVNTChild::RunItemCommand(ItemCommand command,
       emit StateChanged();
       return;
     }
-    crosshair.colour = kSecondCrosshairColour;
-    crosshair.position = document::DisplayedEnd(
-        second.direction, project_.projection, project_.hemisphere,
-        project_.notation == core::Notation::kPoleDistance);
-    chart.SetCrosshair(1, crosshair);
+    chart.SetCrosshair(
+        1, ItemCrosshair(project_, second.direction, kSecondCrosshairColour));
     chart_->repaint();
     table.SetSelected(second.row, true);
   }

@@ -23,13 +23,6 @@ namespace {
 
 using Kind = ScriptedPrompter::Kind;
 
-// A small text data file in Clar's notation: two planes and a line.
-constexpr char kThreeItems[] =
-    "Quarry wall\r\n"
-    " 120.00  45.00 P fault plane\r\n"
-    " 128.00  44.00 L striation\r\n"
-    " 302.00  61.00 P second plane\r\n";
-
 class FrameTest : public AppTest {
  protected:
   FramePaths Paths() const {

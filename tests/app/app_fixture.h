@@ -43,6 +43,14 @@ inline void KeyClicks(QWidget* widget, const QString& text) {
   }
 }
 
+// A small text data file in Clar's notation: a global comment line, two
+// planes and a line.
+inline constexpr char kThreeItems[] =
+    "Quarry wall\r\n"
+    " 120.00  45.00 P fault plane\r\n"
+    " 128.00  44.00 L striation\r\n"
+    " 302.00  61.00 P second plane\r\n";
+
 // A test with its own temporary folder (undo files, settings, data files)
 // and a scripted prompter.
 class AppTest : public ::testing::Test {

@@ -25,12 +25,6 @@ namespace {
 
 using Kind = ScriptedPrompter::Kind;
 
-constexpr char kThreeItems[] =
-    "Quarry wall\r\n"
-    " 120.00  45.00 P fault plane\r\n"
-    " 128.00  44.00 L striation\r\n"
-    " 302.00  61.00 P second plane\r\n";
-
 // A little-endian 32-bit field of a metafile header.
 std::int32_t Field(const std::string& bytes, std::size_t offset) {
   std::int32_t value = 0;
